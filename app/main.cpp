@@ -1,6 +1,6 @@
-#include "shell/Application.h"
+#include "kit/Application.h"
 #include "shell/Main.h"
-#include "shell/Regional.h"
+#include "kit/amounts/Regional.h"
 
 int main(int argc, char** argv)
 {

@@ -1,22 +1,25 @@
 // Timings of the loan tools in the real main window, offscreen:
 //  - leaving edtLoan to a rebuilt 15 x 9 spread table;
 //  - a double-click on a table cell to both schedule grids filled, for a
-//    9999-payment scenario with a prepayment on every payment, with the
-//    one-pass prepayment build and with the line-by-line one.
+//    9999-payment scenario with a prepayment on every payment;
+//  - that scenario's prepayment list applied to a schedule with the
+//    one-pass build and with the line-by-line one.
 // Prints milliseconds; run by hand.
 
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
-#include "shell/AppState.h"
-#include "shell/Application.h"
-#include "shell/Dialogs.h"
-#include "shell/EditField.h"
+#include "loantools/math/ScheduleMath.h"
+#include "kit/AppState.h"
+#include "kit/Application.h"
+#include "kit/Dialogs.h"
+#include "kit/EditField.h"
 #include "shell/Main.h"
-#include "shell/RadioGroup.h"
-#include "shell/StringGrid.h"
+#include "kit/RadioGroup.h"
+#include "kit/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <cstdio>
@@ -79,9 +82,10 @@ int main(int argc, char** argv)
     field("edtTerm")->setValue(9999);
     Q_EMIT field("edtLoan")->exited();
     AmortizationPage* schedules = window.amortizationPage();
+    LoanCalculatorPage* calculator = window.loanCalculatorPage();
     window.state().ClickedColumn = 5;
     window.state().ClickedRow = 8;
-    schedules->ShowAmortization();
+    calculator->grdMGDblClick();
     schedules->btnExtraClick();
     window.findChild<QRadioButton*>(QStringLiteral("rbAllPayments"))->click();
     field("edtExtraAmount")->setValue(0.01);
@@ -90,25 +94,33 @@ int main(int argc, char** argv)
     const auto* monthly = window.findChild<TStringGrid*>(QStringLiteral("grdMonthlyAmortization"));
     const auto* annual = window.findChild<TStringGrid*>(QStringLiteral("grdAnnualAmortization"));
 
-    const double linear = millisecondsPerRun(5, [&] { schedules->ShowAmortization(); });
+    const double click = millisecondsPerRun(5, [&] { calculator->grdMGDblClick(); });
     const int rows = monthly->rowCount() - 1;
     const int years = annual->rowCount() - 1;
     const QString lastPrepayment = monthly->cell(6, rows - 1);
+    std::printf("double-click -> both grids, %d payments, %d monthly rows, %d annual rows, prepayment %s on each: %.1f ms\n",
+                window.state().Schedule->NumberOfPayments, rows, years, qPrintable(lastPrepayment), click);
     std::printf("  parts: list %.1f, monthly %.1f, annual %.1f ms\n",
                 millisecondsPerRun(3, [&] { schedules->CreatePrepaymentList(); }),
                 millisecondsPerRun(3, [&] { schedules->FillGrdMonthlyAmortization(); }),
                 millisecondsPerRun(3, [&] { schedules->FillGrdAnnualAmortization(); }));
+
+    // The same prepayment list applied to a fresh schedule both ways.
+    const AppState& s = window.state();
+    const QString list = window.findChild<QPlainTextEdit*>(QStringLiteral("memPrepayments"))->toPlainText();
+    const auto fresh = [&] { return TMortgage(s.ScheduleTerm, s.ScenarioAmount, s.ScenarioRate / 100.0, 12, s.StoredMonth, s.StoredYear); };
+    TMortgage onePass = fresh();
+    TMortgage lineByLine = fresh();
+    const double linear = millisecondsPerRun(1, [&] { schedule::applyPrepaymentList(onePass, list, nullptr); });
     // "--linear-only" skips the slow comparison (for profiling).
     const bool comparePerLine = !app.arguments().contains(QStringLiteral("--linear-only"));
-    schedules->setPrepaymentBuild(schedule::PrepaymentBuild::PerLine);
-    const double perLine = comparePerLine ? millisecondsPerRun(1, [&] { schedules->ShowAmortization(); }) : 0.0;
-    const bool same = monthly->rowCount() - 1 == rows && monthly->cell(6, rows - 1) == lastPrepayment;
-
-    std::printf("double-click -> both grids, %d payments, %d monthly rows, %d annual rows, prepayment %s on each\n",
-                window.state().Schedule->NumberOfPayments, rows, years, qPrintable(lastPrepayment));
-    std::printf("  one-pass prepayment build: %.1f ms\n", linear);
-    std::printf("  line-by-line build:        %.1f ms (%.0f x)%s\n", perLine, perLine / linear,
-                same ? "" : "  ROWS DIFFER");
+    const double perLine = comparePerLine
+        ? millisecondsPerRun(1, [&] { schedule::applyPrepaymentListLineByLine(lineByLine, list, nullptr); })
+        : 0.0;
+    const bool same = !comparePerLine || onePass.Payments == lineByLine.Payments;
+    std::printf("prepayment list of %d lines applied to the schedule\n", s.ScheduleTerm);
+    std::printf("  one-pass build:     %.1f ms\n", linear);
+    std::printf("  line-by-line build: %.1f ms (%.0f x)%s\n", perLine, perLine / linear, same ? "" : "  ROWS DIFFER");
     Dialogs::install(nullptr);
     return 0;
 }

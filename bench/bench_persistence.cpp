@@ -6,11 +6,11 @@
 #include "persistence/IniFile.h"
 #include "persistence/IniSetup.h"
 #include "persistence/TextFiles.h"
-#include "shell/AppState.h"
-#include "shell/Application.h"
-#include "shell/Dialogs.h"
+#include "kit/AppState.h"
+#include "kit/Application.h"
+#include "kit/Dialogs.h"
 #include "shell/Main.h"
-#include "shell/StringGrid.h"
+#include "kit/StringGrid.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

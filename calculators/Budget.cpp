@@ -1,9 +1,11 @@
 #include "calculators/Budget.h"
 
-#include "shell/AmountText.h"
-#include "shell/EditField.h"
-#include "shell/Pages.h"
-#include "shell/Theme.h"
+#include "kit/amounts/AmountText.h"
+#include "calculators/SampleValues.h"
+#include "kit/EditField.h"
+#include "kit/Placed.h"
+#include "kit/Pages.h"
+#include "kit/Theme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,22 +25,6 @@ constexpr int IncomeTop = 84;
 constexpr int LeftExpensesTop = IncomeTop + 2 * RowStep + 10;
 constexpr int LeftColumnItems = 12;
 
-QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, Qt::Alignment alignment,
-                   bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(alignment);
-    l->setGeometry(geometry);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 // Where the name field of expense item k (1-based) lies.
 QPoint expenseRowOrigin(int k)
 {
@@ -50,9 +36,7 @@ QPoint expenseRowOrigin(int k)
 // Window-text colour for a balance of 0 or more, red below.
 void colourBalance(QLabel* label, double value, const QColor& windowText)
 {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, value >= 0 ? windowText : theme::red());
-    label->setPalette(p);
+    setTextColour(label, value >= 0 ? windowText : theme::red());
 }
 
 } // namespace
@@ -64,21 +48,21 @@ BudgetPage::BudgetPage(ShellServices& shell, QWidget* parent) : CalculatorPage(s
 
 void BudgetPage::buildPage()
 {
-    auto* intro = plainLabel(
-        this, QStringLiteral("lblBudgetIntro"),
+    auto* intro = placeLabel(
+        this,
         QStringLiteral("A budget is a list of your expected income and expenses during a given time period.  A budget is a "
                        "planning document which allows you to anticipate your financial future and make plans accordingly.  "
                        "The goal is to have a balanced budget.  If your income exceeds expenditures, the surplus can be used to "
                        "reduce debt or may be saved.  Use this calculator to create a budget that helps you plan your finances."),
-        QRect(20, 10, 747, 64), Qt::AlignLeft | Qt::AlignTop);
+        QRect(20, 10, 747, 64), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("lblBudgetIntro"));
     intro->setWordWrap(true);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const int amountLeft = LeftNameLeft + NameWidth + Gap;
-    plainLabel(this, QStringLiteral("lblPrimaryIncome"), QStringLiteral("Primary Income"),
-               QRect(LeftNameLeft, IncomeTop, NameWidth, FieldHeight), right);
-    plainLabel(this, QStringLiteral("lblSecondaryIncome"), QStringLiteral("Secondary Income"),
-               QRect(LeftNameLeft, IncomeTop + RowStep, NameWidth, FieldHeight), right);
+    placeLabel(this, QStringLiteral("Primary Income"), QRect(LeftNameLeft, IncomeTop, NameWidth, FieldHeight), right,
+               QStringLiteral("lblPrimaryIncome"));
+    placeLabel(this, QStringLiteral("Secondary Income"), QRect(LeftNameLeft, IncomeTop + RowStep, NameWidth, FieldHeight), right,
+               QStringLiteral("lblSecondaryIncome"));
     for (int i = 0; i < 2; ++i) {
         incomes_[i] = new TEditField(FieldKind::Money, QStringLiteral("edtCABIncome%1").arg(i + 1), this);
         incomes_[i]->setGeometry(amountLeft, IncomeTop + i * RowStep, AmountWidth, FieldHeight);
@@ -97,10 +81,11 @@ void BudgetPage::buildPage()
 
     const int rightAmountLeft = RightNameLeft + NameWidth + Gap;
     const int balanceTop = IncomeTop + 10 * RowStep + 12;
-    plainLabel(this, QStringLiteral("lblExpenditureLabel"), QStringLiteral("Balance of Income to Expenditures:"),
-               QRect(RightNameLeft - 60, balanceTop, NameWidth + 60, FieldHeight), right, true);
-    lblExpenditureBalance_ = plainLabel(this, QStringLiteral("lblExpenditureBalance"), QString(),
-                                        QRect(rightAmountLeft, balanceTop, 190, FieldHeight), Qt::AlignLeft | Qt::AlignVCenter, true);
+    makeBold(placeLabel(this, QStringLiteral("Balance of Income to Expenditures:"),
+                        QRect(RightNameLeft - 60, balanceTop, NameWidth + 60, FieldHeight), right, QStringLiteral("lblExpenditureLabel")));
+    lblExpenditureBalance_ = placeLabel(this, QString(), QRect(rightAmountLeft, balanceTop, 190, FieldHeight),
+                                        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("lblExpenditureBalance"));
+    makeBold(lblExpenditureBalance_);
 
     const int debtTop = balanceTop + RowStep + 12;
     const QLatin1StringView debtNames[] = {QLatin1StringView("Debt Reduction"), QLatin1StringView("Savings")};
@@ -113,10 +98,11 @@ void BudgetPage::buildPage()
     }
 
     const int budgetTop = debtTop + 2 * RowStep + 12;
-    plainLabel(this, QStringLiteral("lblBalanceLabel"), QStringLiteral("Budget Balance:"),
-               QRect(RightNameLeft - 60, budgetTop, NameWidth + 60, FieldHeight), right, true);
-    lblBudgetBalance_ = plainLabel(this, QStringLiteral("lblBudgetBalance"), QString(),
-                                   QRect(rightAmountLeft, budgetTop, 190, FieldHeight), Qt::AlignLeft | Qt::AlignVCenter, true);
+    makeBold(placeLabel(this, QStringLiteral("Budget Balance:"), QRect(RightNameLeft - 60, budgetTop, NameWidth + 60, FieldHeight),
+                        right, QStringLiteral("lblBalanceLabel")));
+    lblBudgetBalance_ = placeLabel(this, QString(), QRect(rightAmountLeft, budgetTop, 190, FieldHeight),
+                                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("lblBudgetBalance"));
+    makeBold(lblBudgetBalance_);
 
     const int buttonTop = LeftExpensesTop + LeftColumnItems * RowStep + 16;
     btnEditBudgetLabels_ = new QPushButton(QStringLiteral("Edit Labels"), this);
@@ -191,6 +177,17 @@ void BudgetPage::btnRestoreDefaultBudgetItemsClick()
     const auto defaults = planning::defaultBudgetItems();
     for (std::size_t i = 0; i < itemNames_.size(); ++i)
         itemNames_[i]->setText(QString(defaults[i]));
+}
+
+ValueSet BudgetPage::resetValues(ResetChoice choice) const
+{
+    return budgetValues(choice);
+}
+
+void BudgetPage::recalculateAfterReset(ResetChoice)
+{
+    // The item names and the edit mode stay as they are.
+    CalculateBudget();
 }
 
 void BudgetPage::enterPage()

@@ -3,8 +3,8 @@
 // two debt-reduction items, with the two balances. The names of the expense
 // items can be edited while the page is unlocked.
 
-#include "calculators/PlanningMath.h"
-#include "shell/CalculatorPage.h"
+#include "calculators/math/PlanningMath.h"
+#include "kit/CalculatorPage.h"
 
 #include <array>
 
@@ -31,6 +31,8 @@ public:
 
     LabelMode labelMode() const { return mode_; }
     void enterPage() override;
+    ValueSet resetValues(ResetChoice choice) const override;
+    void recalculateAfterReset(ResetChoice choice) override;
 
 private:
     void buildPage();

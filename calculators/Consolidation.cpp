@@ -1,14 +1,14 @@
 #include "calculators/Consolidation.h"
 
-#include "calculators/CreditCardDebt.h"
-#include "calculators/DebtPageWidgets.h"
-#include "calculators/LoanDebt.h"
-#include "shell/AmountText.h"
-#include "shell/AppState.h"
-#include "shell/EditField.h"
-#include "shell/Hints.h"
-#include "shell/Pages.h"
-#include "shell/Theme.h"
+#include "calculators/DebtRows.h"
+#include "calculators/SampleValues.h"
+#include "kit/amounts/AmountText.h"
+#include "kit/AppState.h"
+#include "kit/EditField.h"
+#include "kit/Hints.h"
+#include "kit/Placed.h"
+#include "kit/Pages.h"
+#include "kit/Theme.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -41,10 +41,8 @@ QString resultAmount(double value)
 
 QLabel* boldCentred(QWidget* parent, const QString& name, int x, int y, int w, int h)
 {
-    QLabel* l = debtui::placeLabel(parent, name, kZeroAmount, x, y, w, h, Qt::AlignCenter);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    QLabel* l = placeLabel(parent, kZeroAmount, {x, y, w, h}, Qt::AlignCenter, name);
+    makeBold(l);
     return l;
 }
 
@@ -53,12 +51,10 @@ QLabel* boldCentred(QWidget* parent, const QString& name, int x, int y, int w, i
 ConsolidationPage::ConsolidationPage(ShellServices& shell, QWidget* parent)
     : CalculatorPage(shell, pages::Consolidation, parent)
 {
-    QLabel* intro = debtui::placeLabel(this, QStringLiteral("lblECC"),
-        QStringLiteral("This calculator shows how much cash you can effectively free up each month by consolidating some "
+    QLabel* intro = placeLabel(this, QStringLiteral("This calculator shows how much cash you can effectively free up each month by consolidating some "
                        "or all of your loans and credit card balances into a single consolidation loan.  The creditors "
                        "and balances listed below are those you chose to consider consolidating when you tallied your "
-                       "loan and credit card debts."),
-        kLeft, 14, 380, 112, Qt::AlignLeft | Qt::AlignTop);
+                       "loan and credit card debts."), {kLeft, 14, 380, 112}, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("lblECC"));
     intro->setFont(theme::arial(10));
     intro->setWordWrap(true);
     buildInputs();
@@ -82,7 +78,7 @@ void ConsolidationPage::buildInputs()
     int top = 124;
     QWidget* previous = nullptr;
     for (const Input& in : inputs) {
-        debtui::placeLabel(this, QString(), QLatin1String(in.caption), kLeft + 40, top, 150, 21, Qt::AlignRight | Qt::AlignVCenter);
+        placeLabel(this, QLatin1String(in.caption), {kLeft + 40, top, 150, 21}, Qt::AlignRight | Qt::AlignVCenter);
         auto* f = new TEditField(in.kind, QLatin1String(in.name), this);
         f->setGeometry(kLeft + 200, top, 130, 21);
         connect(f, &TEditField::exited, this, &ConsolidationPage::CalculateConsolidation);
@@ -103,50 +99,40 @@ void ConsolidationPage::buildResults()
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(kLeft, 222, 380, 4);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    debtui::placeLabel(this, QString(), QStringLiteral("Monthly Consolidation Loan Payment"), kLeft, 244, 228, 21, right);
+    placeLabel(this, QStringLiteral("Monthly Consolidation Loan Payment"), {kLeft, 244, 228, 21}, right);
     consolidationPayment_ = boldCentred(this, QStringLiteral("lblCCConsolidationPayment"), kLeft + 236, 244, 140, 21);
-    debtui::placeLabel(this, QString(), QStringLiteral("Current Total Monthly Payments"), kLeft, 274, 228, 21, right);
+    placeLabel(this, QStringLiteral("Current Total Monthly Payments"), {kLeft, 274, 228, 21}, right);
     currentTotalPayment_ = boldCentred(this, QStringLiteral("lblCCCurrentTotalPayment"), kLeft + 236, 274, 140, 21);
-    debtui::placeLabel(this, QString(), QStringLiteral("Reduction in Monthly Payment"), kLeft, 304, 228, 21, right);
+    placeLabel(this, QStringLiteral("Reduction in Monthly Payment"), {kLeft, 304, 228, 21}, right);
     savings_ = boldCentred(this, QStringLiteral("lblCCMonthlyPaymentSavings"), kLeft + 236, 304, 140, 21);
 }
 
 void ConsolidationPage::buildList()
 {
-    QLabel* heading = debtui::placeLabel(this, QString(), QStringLiteral("List of Debts to be Consolidated"), kListLeft, 4, 355, 20,
-                                         Qt::AlignCenter);
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    QLabel* c1 = debtui::caption(this, QStringLiteral("Creditor"), kListLeft, 26, kCreditorWidth, 32);
+    makeBold(placeLabel(this, QStringLiteral("List of Debts to be Consolidated"), {kListLeft, 4, 355, 20}, Qt::AlignCenter));
+    QLabel* c1 = debtui::caption(this, QStringLiteral("Creditor"), {kListLeft, 26, kCreditorWidth, 32});
     c1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    debtui::caption(this, QStringLiteral("Balance"), kBalanceLeft, 26, kAmountWidth, 32)->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    debtui::caption(this, QStringLiteral("Monthly Payment"), kPaymentLeft, 26, kAmountWidth, 32)->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    debtui::caption(this, QStringLiteral("Balance"), {kBalanceLeft, 26, kAmountWidth, 32})->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    debtui::caption(this, QStringLiteral("Monthly Payment"), {kPaymentLeft, 26, kAmountWidth, 32})->setAlignment(Qt::AlignRight | Qt::AlignBottom);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     for (int i = 1; i <= debt::DebtEntries; ++i) {
         const int top = kFirstListTop + (i - 1) * kListStep;
         ListRow& row = list_[i - 1];
-        row.creditor = debtui::placeLabel(this, QStringLiteral("lblCCCreditor%1").arg(i), QStringLiteral("Creditor"), kListLeft, top,
-                                          kCreditorWidth, kListRowHeight);
-        row.balance = debtui::placeLabel(this, QStringLiteral("lblCCBalance%1").arg(i), kZeroAmount, kBalanceLeft, top, kAmountWidth,
-                                         kListRowHeight, right);
-        row.payment = debtui::placeLabel(this, QStringLiteral("lblCCPayment%1").arg(i), kZeroAmount, kPaymentLeft, top, kAmountWidth,
-                                         kListRowHeight, right);
+        row.creditor = placeLabel(this, QStringLiteral("Creditor"), {kListLeft, top, kCreditorWidth, kListRowHeight}, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("lblCCCreditor%1").arg(i));
+        row.balance = placeLabel(this, kZeroAmount, {kBalanceLeft, top, kAmountWidth, kListRowHeight}, right, QStringLiteral("lblCCBalance%1").arg(i));
+        row.payment = placeLabel(this, kZeroAmount, {kPaymentLeft, top, kAmountWidth, kListRowHeight}, right, QStringLiteral("lblCCPayment%1").arg(i));
     }
     const int totalsTop = kFirstListTop + debt::DebtEntries * kListStep + 6;
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(kListLeft, totalsTop - 5, kPaymentLeft + kAmountWidth - kListLeft, 4);
-    QLabel* totals = debtui::placeLabel(this, QString(), QStringLiteral("Totals"), kListLeft, totalsTop, kCreditorWidth, 20);
-    QFont bold = totals->font();
-    bold.setBold(true);
-    totals->setFont(bold);
-    totalBalance_ = debtui::placeLabel(this, QStringLiteral("lblCCTotalBalance"), kZeroAmount, kBalanceLeft, totalsTop, kAmountWidth, 20, right);
-    totalPayment_ = debtui::placeLabel(this, QStringLiteral("lblCCTotalPayment"), kZeroAmount, kPaymentLeft, totalsTop, kAmountWidth, 20, right);
-    totalBalance_->setFont(bold);
-    totalPayment_->setFont(bold);
+    makeBold(placeLabel(this, QStringLiteral("Totals"), {kListLeft, totalsTop, kCreditorWidth, 20}));
+    totalBalance_ = placeLabel(this, kZeroAmount, {kBalanceLeft, totalsTop, kAmountWidth, 20}, right, QStringLiteral("lblCCTotalBalance"));
+    totalPayment_ = placeLabel(this, kZeroAmount, {kPaymentLeft, totalsTop, kAmountWidth, 20}, right, QStringLiteral("lblCCTotalPayment"));
+    makeBold(totalBalance_);
+    makeBold(totalPayment_);
 }
 
 double ConsolidationPage::CalcTotalPayment(const debt::DebtArray& entries)
@@ -158,13 +144,8 @@ double ConsolidationPage::CalcTotalPayment(const debt::DebtArray& entries)
 
 void ConsolidationPage::FillDebtArray()
 {
-    std::array<debt::DebtSource, debt::CardRows> cards{};
-    std::array<debt::DebtSource, debt::LoanRows> loans{};
-    if (auto* page = qobject_cast<CreditCardDebtPage*>(shell().page(pages::CreditCardDebt)))
-        cards = page->debtSources();
-    if (auto* page = qobject_cast<LoanDebtPage*>(shell().page(pages::LoanDebt)))
-        loans = page->debtSources();
-    entries_ = debt::buildDebtArray(cards, loans);
+    const DebtSources sources = debtSources_ ? debtSources_() : DebtSources{};
+    entries_ = debt::buildDebtArray(sources.cards, sources.loans);
 
     for (std::size_t i = 0; i < list_.size(); ++i) {
         list_[i].creditor->setText(entries_[i].name);
@@ -186,16 +167,32 @@ void ConsolidationPage::CalculateConsolidation()
 
 void ConsolidationPage::enterPage()
 {
-    auto* loans = qobject_cast<LoanDebtPage*>(shell().page(pages::LoanDebt));
-    auto* cards = qobject_cast<CreditCardDebtPage*>(shell().page(pages::CreditCardDebt));
-    if (loans)
-        loans->AccumulateDebtConsolidation();
-    if (cards)
-        cards->AccumulateCreditCardConsolidation();
+    // The ticked sums of both tallies, as their Consolidate boxes keep them.
+    if (debtSources_) {
+        const DebtSources sources = debtSources_();
+        state().TickedLoanSum = debt::tickedSum(sources.loans);
+        state().TickedCardSum = debt::tickedSum(sources.cards);
+    }
     amount_->setValue(state().TickedLoanSum + state().TickedCardSum);
     FillDebtArray();
     CalculateConsolidation();
     amount_->setFocus();
+}
+
+void ConsolidationPage::setDebtSources(std::function<DebtSources()> sources)
+{
+    debtSources_ = std::move(sources);
+}
+
+ValueSet ConsolidationPage::resetValues(ResetChoice choice) const
+{
+    return consolidationValues(choice);
+}
+
+void ConsolidationPage::recalculateAfterReset(ResetChoice)
+{
+    FillDebtArray();
+    CalculateConsolidation();
 }
 
 } // namespace larkspan

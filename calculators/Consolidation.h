@@ -3,10 +3,11 @@
 // largest balance first, and what one consolidation loan would cost each
 // month against the payments it replaces.
 
-#include "calculators/DebtMath.h"
-#include "shell/CalculatorPage.h"
+#include "calculators/math/DebtMath.h"
+#include "kit/CalculatorPage.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -17,7 +18,17 @@ class TEditField;
 class ConsolidationPage : public CalculatorPage {
     Q_OBJECT
 public:
+    // The rows of the two tally pages as the list reads them.
+    struct DebtSources {
+        std::array<debt::DebtSource, debt::CardRows> cards{};
+        std::array<debt::DebtSource, debt::LoanRows> loans{};
+    };
+
     ConsolidationPage(ShellServices& shell, QWidget* parent = nullptr);
+
+    // Where the list reads the tallies' rows from; the main window connects
+    // it to the two tally pages.
+    void setDebtSources(std::function<DebtSources()> sources);
 
     // Rebuilds the debt array from the ticked rows of both tally pages,
     // shows it with its totals and stores the current total monthly payment.
@@ -29,6 +40,8 @@ public:
     double CalcTotalPayment(const debt::DebtArray& entries);
 
     void enterPage() override;
+    ValueSet resetValues(ResetChoice choice) const override;
+    void recalculateAfterReset(ResetChoice choice) override;
 
     // The array as the last FillDebtArray left it.
     const debt::DebtArray& debtArray() const { return entries_; }
@@ -54,6 +67,7 @@ private:
     QLabel* totalBalance_ = nullptr;
     QLabel* totalPayment_ = nullptr;
     debt::DebtArray entries_{};
+    std::function<DebtSources()> debtSources_;
 };
 
 } // namespace larkspan

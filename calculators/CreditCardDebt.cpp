@@ -1,11 +1,12 @@
 #include "calculators/CreditCardDebt.h"
 
-#include "calculators/DebtPageWidgets.h"
-#include "shell/AmountText.h"
-#include "shell/AppState.h"
-#include "shell/EditField.h"
-#include "shell/Hints.h"
-#include "shell/Pages.h"
+#include "calculators/DebtRows.h"
+#include "calculators/SampleValues.h"
+#include "kit/amounts/AmountText.h"
+#include "kit/AppState.h"
+#include "kit/EditField.h"
+#include "kit/Placed.h"
+#include "kit/Pages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,36 +16,20 @@ namespace larkspan {
 
 namespace {
 
-// The fields of one card row, left to right; the Tab key follows this order.
-struct Column {
-    const char* prefix;  // objectName without the row number
-    const char* caption;
-    FieldKind kind;
-    int width;
-    const char* hint;    // empty when none
-};
-
 constexpr std::size_t Account = 0, Balance = 1, Rate = 2, MinimumPayment = 3;
-constexpr std::array<Column, 4> kColumns{{
-    {"edtTCAccount", "Credit Card Account", FieldKind::Name, 249, ""},
-    {"edtTCBalance", "Current Balance", FieldKind::Money, 110, ""},
-    {"edtTCIR", "Interest Rate", FieldKind::Rate, 88, "Enter the interest rate of this loan."},
-    {"edtTCMinimumPayment", "Minimum Monthly Payment", FieldKind::Money, 121, ""},
-}};
-
+// The fields of one card row, left to right; the Tab key follows this order.
+constexpr debtui::RowColumn Columns[] = {
+    {"edtTCAccount", "Credit Card Account", FieldKind::Name, 249, false, "", 0},
+    {"edtTCBalance", "Current Balance", FieldKind::Money, 110, false, "", 0},
+    {"edtTCIR", "Interest Rate", FieldKind::Rate, 88, false, "Enter the interest rate of this loan.", 0},
+    {"edtTCMinimumPayment", "Minimum Monthly Payment", FieldKind::Money, 121, false, "", 0},
+};
 constexpr int kLeft = 60;
-constexpr int kGap = 4;
-constexpr int kCaptionTop = 24;
 constexpr int kFirstRowTop = 64;
 constexpr int kRowStep = 24;
 constexpr int kFieldHeight = 21;
-constexpr int kBoxColumnWidth = 80;
+constexpr debtui::RowLayout Layout{kLeft, 4, 24, kFirstRowTop, kRowStep, kFieldHeight, 80, "chbTCConsolidate"};
 constexpr int kTotalsTop = kFirstRowTop + debt::CardRows * kRowStep + 20;
-
-QString rowName(const char* prefix, int row)
-{
-    return QLatin1String(prefix) + QString::number(row);
-}
 
 } // namespace
 
@@ -58,49 +43,23 @@ CreditCardDebtPage::CreditCardDebtPage(ShellServices& shell, QWidget* parent)
 
 void CreditCardDebtPage::buildRows()
 {
-    int x = kLeft;
-    for (const Column& c : kColumns) {
-        debtui::caption(this, QLatin1String(c.caption), x, kCaptionTop, c.width, 34);
-        x += c.width + kGap;
-    }
-    const int boxColumn = x;
-    debtui::caption(this, QStringLiteral("Consolidate"), boxColumn, kCaptionTop, kBoxColumnWidth, 34);
-
-    QWidget* previous = nullptr;
-    for (int k = 1; k <= debt::CardRows; ++k) {
-        Row& row = rows_[k - 1];
-        std::array<TEditField*, kColumns.size()> fields{};
-        const int top = kFirstRowTop + (k - 1) * kRowStep;
-        x = kLeft;
-        for (std::size_t i = 0; i < kColumns.size(); ++i) {
-            const Column& c = kColumns[i];
-            auto* f = new TEditField(c.kind, rowName(c.prefix, k), this);
-            f->setGeometry(x, top, c.width, kFieldHeight);
-            if (*c.hint)
-                setHint(f, QLatin1String(c.hint));
+    const debtui::TallyRows built = debtui::buildTallyRows(this, Columns, debt::CardRows, Layout);
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        const std::vector<TEditField*>& fields = built.fields[k];
+        rows_[k] = Row{fields[Account], fields[Balance], fields[Rate], fields[MinimumPayment], built.boxes[k]};
+        for (TEditField* f : fields)
             connect(f, &TEditField::exited, this, &CreditCardDebtPage::TallyCreditCardDebts);
-            if (previous)
-                setTabOrder(previous, f);
-            previous = f;
-            fields[i] = f;
-            x += c.width + kGap;
-        }
-        row.account = fields[Account];
-        row.balance = fields[Balance];
-        row.rate = fields[Rate];
-        row.minimumPayment = fields[MinimumPayment];
-        row.consolidate = debtui::consolidateBox(this, rowName("chbTCConsolidate", k), boxColumn + (kBoxColumnWidth - 14) / 2, top);
-        connect(row.consolidate, &QCheckBox::clicked, this, &CreditCardDebtPage::AccumulateCreditCardConsolidation);
+        connect(built.boxes[k], &QCheckBox::clicked, this, &CreditCardDebtPage::AccumulateCreditCardConsolidation);
     }
 }
 
 void CreditCardDebtPage::buildTotals()
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    debtui::placeLabel(this, QString(), QStringLiteral("Average Interest Rate:"), kLeft, kTotalsTop, 136, 20, right);
-    averageRate_ = debtui::redResult(this, QStringLiteral("lblTCAverageInterestRate"), QStringLiteral("99.99%"), kLeft + 140, kTotalsTop, 80, 20);
-    debtui::placeLabel(this, QString(), QStringLiteral("Total Debt Balance: "), 330, kTotalsTop, 150, 20, right);
-    totalDebt_ = debtui::redResult(this, QStringLiteral("lblTCTotalDebt"), QStringLiteral("$000,000,000.00"), 484, kTotalsTop, 150, 20);
+    placeLabel(this, QStringLiteral("Average Interest Rate:"), {kLeft, kTotalsTop, 136, 20}, right);
+    averageRate_ = debtui::redResult(this, QStringLiteral("lblTCAverageInterestRate"), QStringLiteral("99.99%"), {kLeft + 140, kTotalsTop, 80, 20});
+    placeLabel(this, QStringLiteral("Total Debt Balance: "), {330, kTotalsTop, 150, 20}, right);
+    totalDebt_ = debtui::redResult(this, QStringLiteral("lblTCTotalDebt"), QStringLiteral("$000,000,000.00"), {484, kTotalsTop, 150, 20});
 }
 
 // Three values of a payment-plan comparison that the page keeps (the
@@ -111,15 +70,15 @@ void CreditCardDebtPage::buildPaymentPlans()
     group->setObjectName(QStringLiteral("gbTCPaymentPlans"));
     group->setGeometry(kLeft, kTotalsTop + 40, 580, 90);
 
-    debtui::placeLabel(group, QString(), QStringLiteral("Minimum Payment"), 12, 24, 120, 20);
+    placeLabel(group, QStringLiteral("Minimum Payment"), {12, 24, 120, 20});
     auto* minimum = new TEditField(FieldKind::Money, QStringLiteral("edtTCDebtFreeMinimum"), group);
     minimum->setGeometry(12, 48, 110, kFieldHeight);
-    debtui::placeLabel(group, QString(), QStringLiteral("Years"), 140, 24, 80, 20);
+    placeLabel(group, QStringLiteral("Years"), {140, 24, 80, 20});
     auto* years = new TEditField(FieldKind::Count, QStringLiteral("edtTCDebtFreeYears"), group);
     years->setMaxDigits(3);
     years->setZeroPlaceholder(true);
     years->setGeometry(140, 48, 60, kFieldHeight);
-    debtui::placeLabel(group, QString(), QStringLiteral("Months"), 220, 24, 80, 20);
+    placeLabel(group, QStringLiteral("Months"), {220, 24, 80, 20});
     auto* months = new TEditField(FieldKind::Count, QStringLiteral("edtTCDebtFreeMonths"), group);
     months->setMaxDigits(2);
     months->setZeroPlaceholder(true);
@@ -165,6 +124,16 @@ void CreditCardDebtPage::enterPage()
 {
     TallyCreditCardDebts();
     rows_[0].account->setFocus();
+}
+
+ValueSet CreditCardDebtPage::resetValues(ResetChoice choice) const
+{
+    return creditCardDebtValues(choice);
+}
+
+void CreditCardDebtPage::recalculateAfterReset(ResetChoice)
+{
+    TallyCreditCardDebts();
 }
 
 } // namespace larkspan

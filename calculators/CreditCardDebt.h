@@ -3,8 +3,8 @@
 // the balance-weighted average rate. The ticked cards join the ticked loans
 // in the consolidation list.
 
-#include "calculators/DebtMath.h"
-#include "shell/CalculatorPage.h"
+#include "calculators/math/DebtMath.h"
+#include "kit/CalculatorPage.h"
 
 #include <array>
 
@@ -27,6 +27,8 @@ public:
     void AccumulateCreditCardConsolidation();
 
     void enterPage() override;
+    ValueSet resetValues(ResetChoice choice) const override;
+    void recalculateAfterReset(ResetChoice choice) override;
 
     std::array<debt::CardRow, debt::CardRows> cardRows() const;
     // The rows as the consolidation list reads them (account, minimum

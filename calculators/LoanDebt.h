@@ -3,8 +3,8 @@
 // principal already paid and the balance-weighted average rate. The rows
 // ticked for consolidation feed the consolidation page.
 
-#include "calculators/DebtMath.h"
-#include "shell/CalculatorPage.h"
+#include "calculators/math/DebtMath.h"
+#include "kit/CalculatorPage.h"
 
 #include <array>
 
@@ -20,19 +20,24 @@ class LoanDebtPage : public CalculatorPage {
 public:
     LoanDebtPage(ShellServices& shell, QWidget* parent = nullptr);
 
-    // Recomputes the three results from the rows, then refreshes the
-    // consolidation list.
+    // Recomputes the three results from the rows, then tells that the rows
+    // may have changed (the consolidation list follows them).
     void CalcTallyDebts();
     // The ticked-loan sum: current balances of the ticked rows.
     void AccumulateDebtConsolidation();
 
     void enterPage() override;
+    ValueSet resetValues(ResetChoice choice) const override;
+    void recalculateAfterReset(ResetChoice choice) override;
 
     // The rows as the tally reads them.
     std::array<debt::LoanRow, debt::LoanRows> loanRows() const;
     // The rows as the consolidation list reads them (creditor, monthly
     // payment, current balance, Consolidate box).
     std::array<debt::DebtSource, debt::LoanRows> debtSources() const;
+
+Q_SIGNALS:
+    void rowsChanged();
 
 private:
     struct Row {

@@ -1,10 +1,12 @@
 #include "calculators/NetWorth.h"
 
-#include "calculators/NetWorthMath.h"
-#include "shell/AmountText.h"
-#include "shell/EditField.h"
-#include "shell/Pages.h"
-#include "shell/Theme.h"
+#include "calculators/SampleValues.h"
+#include "calculators/math/NetWorthMath.h"
+#include "kit/amounts/AmountText.h"
+#include "kit/EditField.h"
+#include "kit/Placed.h"
+#include "kit/Pages.h"
+#include "kit/Theme.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -48,34 +50,16 @@ constexpr int kSignWidth = 48;
 constexpr int kCaptionTop = 400;
 constexpr int kResultTop = 422;
 
-QLabel* textLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
-
 } // namespace
 
 NetWorthPage::NetWorthPage(ShellServices& shell, QWidget* parent) : CalculatorPage(shell, pages::NetWorth, parent)
 {
-    auto* intro = textLabel(this,
-                            QStringLiteral("Using the two pages below, list your assets and liabilities.  "
-                                           "Your Net Worth will be calculated and displayed at the bottom."),
-                            theme::arial(10), Qt::black);
-    intro->setObjectName(QStringLiteral("lblNWIntro"));
-    intro->setGeometry(31, 12, 733, 24);
+    auto* intro = placeLabel(this,
+                             QStringLiteral("Using the two pages below, list your assets and liabilities.  "
+                                            "Your Net Worth will be calculated and displayed at the bottom."),
+                             {31, 12, 733, 24}, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("lblNWIntro"));
+    intro->setFont(theme::arial(10));
+    setTextColour(intro, Qt::black);
 
     nbkDiscoverYourNetWorth_ = new QTabWidget(this);
     nbkDiscoverYourNetWorth_->setObjectName(QStringLiteral("nbkDiscoverYourNetWorth"));
@@ -107,10 +91,11 @@ void NetWorthPage::buildList(QWidget* tab, const QString& fieldPrefix, std::span
         connect(field, &TEditField::exited, this, &NetWorthPage::CalcNetworth);
         fields[static_cast<std::size_t>(i)] = field;
 
-        auto* caption = textLabel(tab, QLatin1String(captions[static_cast<std::size_t>(i)]), theme::arial(10), captionColour);
-        caption->setObjectName(fieldPrefix + QStringLiteral("Caption") + QString::number(i + 1));
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caption->setGeometry(left - kCaptionGap - kCaptionWidth, top, kCaptionWidth, kFieldHeight);
+        auto* caption = placeLabel(tab, QLatin1String(captions[static_cast<std::size_t>(i)]),
+                                   {left - kCaptionGap - kCaptionWidth, top, kCaptionWidth, kFieldHeight},
+                                   Qt::AlignRight | Qt::AlignVCenter, fieldPrefix + QStringLiteral("Caption") + QString::number(i + 1));
+        caption->setFont(theme::arial(10));
+        setTextColour(caption, captionColour);
         caption->setBuddy(field);
     }
     // The Tab key walks fields 1 to 24: down the left column, then the right.
@@ -125,7 +110,6 @@ void NetWorthPage::buildResults()
     const int notebookCentre = 31 + 733 / 2;
     const int rowWidth = 3 * kResultWidth + 2 * kSignWidth;
     const int firstLeft = notebookCentre - rowWidth / 2;
-    const QFont captionFont = theme::arial(10);
     const QFont resultFont = theme::arial(10, true);
     const QFont signFont = theme::pixelFont(QStringLiteral("Arial"), 32, true);
 
@@ -144,22 +128,23 @@ void NetWorthPage::buildResults()
     for (int i = 0; i < 3; ++i) {
         const Result& r = results[i];
         const int left = firstLeft + i * (kResultWidth + kSignWidth);
-        auto* caption = textLabel(this, QLatin1String(r.caption), theme::arial(10, r.boldCaption), r.colour);
-        caption->setObjectName(QLatin1String(r.name) + QStringLiteral("Caption"));
-        caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        caption->setGeometry(left, kCaptionTop, kResultWidth, 20);
+        auto* caption = placeLabel(this, QLatin1String(r.caption), {left, kCaptionTop, kResultWidth, 20},
+                                   Qt::AlignHCenter | Qt::AlignBottom, QLatin1String(r.name) + QStringLiteral("Caption"));
+        caption->setFont(theme::arial(10, r.boldCaption));
+        setTextColour(caption, r.colour);
 
-        auto* value = textLabel(this, amounts::currencyText(0.0, 15, 2), resultFont, r.colour);
-        value->setObjectName(QLatin1String(r.name));
-        value->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        value->setGeometry(left, kResultTop, kResultWidth, 24);
+        auto* value = placeLabel(this, amounts::currencyText(0.0, 15, 2), {left, kResultTop, kResultWidth, 24},
+                                 Qt::AlignCenter, QLatin1String(r.name));
+        value->setFont(resultFont);
+        setTextColour(value, r.colour);
         *targets[i] = value;
 
         if (i < 2) {
-            auto* sign = textLabel(this, i == 0 ? QStringLiteral("-") : QStringLiteral("="), signFont, Qt::black);
-            sign->setObjectName(i == 0 ? QStringLiteral("lblNWMinus") : QStringLiteral("lblNWEquals"));
-            sign->setAlignment(Qt::AlignCenter);
-            sign->setGeometry(left + kResultWidth, kCaptionTop + 4, kSignWidth, 44);
+            auto* sign = placeLabel(this, i == 0 ? QStringLiteral("-") : QStringLiteral("="),
+                                    {left + kResultWidth, kCaptionTop + 4, kSignWidth, 44}, Qt::AlignCenter,
+                                    i == 0 ? QStringLiteral("lblNWMinus") : QStringLiteral("lblNWEquals"));
+            sign->setFont(signFont);
+            setTextColour(sign, Qt::black);
         }
     }
     // The net worth caption stays black; its value takes the colour the
@@ -188,6 +173,16 @@ void NetWorthPage::nbkDiscoverYourNetWorthTabClick(int index)
         return;
     nbkDiscoverYourNetWorth_->setCurrentIndex(0);
     assets_.front()->setFocus(Qt::MouseFocusReason);
+}
+
+ValueSet NetWorthPage::resetValues(ResetChoice choice) const
+{
+    return netWorthValues(choice);
+}
+
+void NetWorthPage::recalculateAfterReset(ResetChoice)
+{
+    CalcNetworth();
 }
 
 void NetWorthPage::enterPage()

@@ -2,7 +2,7 @@
 // The net worth page: 24 asset values and 24 liability balances on two tabs
 // of an inner notebook, their totals and the difference.
 
-#include "shell/CalculatorPage.h"
+#include "kit/CalculatorPage.h"
 
 #include <array>
 #include <span>
@@ -27,6 +27,8 @@ public:
     void nbkDiscoverYourNetWorthTabClick(int index);
 
     void enterPage() override;
+    ValueSet resetValues(ResetChoice choice) const override;
+    void recalculateAfterReset(ResetChoice choice) override;
 
 private:
     void buildList(QWidget* tab, const QString& fieldPrefix, std::span<const char* const> captions, bool liabilities);

@@ -1,8 +1,10 @@
 #include "calculators/PayoffOrSave.h"
 
-#include "shell/EditField.h"
-#include "shell/Pages.h"
-#include "shell/Theme.h"
+#include "calculators/SampleValues.h"
+#include "kit/EditField.h"
+#include "kit/Placed.h"
+#include "kit/Pages.h"
+#include "kit/Theme.h"
 
 #include <QLabel>
 
@@ -22,18 +24,13 @@ constexpr int CaptionWidth = 170;
 constexpr int FirstRowTop = 214;
 constexpr int RowStep = 23;
 
+// Every label of the page wraps its text.
 QLabel* plainLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment alignment, bool bold = false)
 {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = placeLabel(parent, text, geometry, alignment);
     l->setWordWrap(true);
-    l->setAlignment(alignment);
-    l->setGeometry(geometry);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    if (bold)
+        makeBold(l);
     return l;
 }
 
@@ -115,6 +112,16 @@ void PayoffOrSavePage::CalculatePayVsInvest()
         investment_[i]->setValue(y.investment);
         difference_[i]->setValue(y.difference);
     }
+}
+
+ValueSet PayoffOrSavePage::resetValues(ResetChoice choice) const
+{
+    return payoffOrSaveValues(choice);
+}
+
+void PayoffOrSavePage::recalculateAfterReset(ResetChoice)
+{
+    CalculatePayVsInvest();
 }
 
 void PayoffOrSavePage::enterPage()

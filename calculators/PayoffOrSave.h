@@ -3,8 +3,8 @@
 // against what a debt of the same size grows to when it is not paid off,
 // year by year for ten years.
 
-#include "calculators/PlanningMath.h"
-#include "shell/CalculatorPage.h"
+#include "calculators/math/PlanningMath.h"
+#include "kit/CalculatorPage.h"
 
 #include <array>
 
@@ -21,6 +21,8 @@ public:
     void CalculatePayVsInvest();
 
     void enterPage() override;
+    ValueSet resetValues(ResetChoice choice) const override;
+    void recalculateAfterReset(ResetChoice choice) override;
 
 private:
     void buildPage();

@@ -1,17 +1,18 @@
 #include "calculators/SavingsPlan.h"
 
-#include "calculators/PlanningMath.h"
-#include "shell/AppState.h"
-#include "shell/EditField.h"
-#include "shell/Pages.h"
-#include "shell/RadioGroup.h"
-#include "shell/Regional.h"
-#include "shell/StringGrid.h"
-#include "shell/Theme.h"
+#include "calculators/math/PlanningMath.h"
+#include "kit/AppState.h"
+#include "calculators/SampleValues.h"
+#include "kit/EditField.h"
+#include "kit/Placed.h"
+#include "kit/Pages.h"
+#include "kit/RadioGroup.h"
+#include "kit/amounts/Regional.h"
+#include "kit/StringGrid.h"
+#include "kit/Theme.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -24,35 +25,12 @@ constexpr int GridRows = planning::SavingsRows + 1;
 constexpr int StartColumn = planning::SavingsCentreColumn;
 constexpr int StartRow = 1;
 
-QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setGeometry(geometry);
-    return l;
-}
-
 QStringList itemsOf(std::span<const planning::SavingsStep> steps)
 {
     QStringList items;
     for (const planning::SavingsStep& s : steps)
         items << QString(s.item);
     return items;
-}
-
-// Lays the group's items out in `columns` columns, filling each column from
-// top to bottom before the next.
-void arrangeInColumns(TRadioGroup* group, int columns)
-{
-    const int rows = (group->count() + columns - 1) / columns;
-    delete group->layout();
-    auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(8, 2, 4, 4);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(0);
-    for (int i = 0; i < group->count(); ++i)
-        grid->addWidget(group->button(i), i % rows, i / rows);
 }
 
 QComboBox* frequencyList(QWidget* parent, const QString& name, bool withContinuousAndSimple)
@@ -97,10 +75,10 @@ void SavingsPlanPage::buildInputs()
     constexpr int rowTop = 22;
     constexpr int rowStep = 32;
 
-    caption(this, QStringLiteral("Initial Balance"), QRect(captionLeft, rowTop, captionWidth, 22));
-    caption(this, QStringLiteral("Periodic Payment"), QRect(captionLeft, rowTop + rowStep, captionWidth, 22));
-    caption(this, QStringLiteral("Start Date"), QRect(captionLeft, rowTop + 2 * rowStep, captionWidth, 22));
-    caption(this, QStringLiteral("End Date"), QRect(captionLeft, rowTop + 3 * rowStep, captionWidth, 22));
+    placeLabel(this, QStringLiteral("Initial Balance"), QRect(captionLeft, rowTop, captionWidth, 22), Qt::AlignRight | Qt::AlignVCenter);
+    placeLabel(this, QStringLiteral("Periodic Payment"), QRect(captionLeft, rowTop + rowStep, captionWidth, 22), Qt::AlignRight | Qt::AlignVCenter);
+    placeLabel(this, QStringLiteral("Start Date"), QRect(captionLeft, rowTop + 2 * rowStep, captionWidth, 22), Qt::AlignRight | Qt::AlignVCenter);
+    placeLabel(this, QStringLiteral("End Date"), QRect(captionLeft, rowTop + 3 * rowStep, captionWidth, 22), Qt::AlignRight | Qt::AlignVCenter);
 
     edtFVBalance_ = new TEditField(FieldKind::Money, QStringLiteral("edtFVBalance"), this);
     edtFVBalance_->setGeometry(fieldLeft, rowTop, fieldWidth, 22);
@@ -110,7 +88,7 @@ void SavingsPlanPage::buildInputs()
     dtpEndDate_ = datePicker(this, QStringLiteral("dtpEndDate"), QRect(fieldLeft, rowTop + 3 * rowStep, fieldWidth, 22));
 
     constexpr int rateLeft = 258;
-    caption(this, QStringLiteral("Interest Rate"), QRect(rateLeft, rowTop, 84, 22));
+    placeLabel(this, QStringLiteral("Interest Rate"), QRect(rateLeft, rowTop, 84, 22), Qt::AlignRight | Qt::AlignVCenter);
     edtFVInterest_ = new TEditField(FieldKind::Rate, QStringLiteral("edtFVInterest"), this);
     edtFVInterest_->setGeometry(rateLeft + 90, rowTop, 92, 22);
 
@@ -119,11 +97,11 @@ void SavingsPlanPage::buildInputs()
     rgFVAnnuity_->setGeometry(rateLeft + 30, rowTop + rowStep + 4, 152, 66);
     rgFVSavings_ = new TRadioGroup(QStringLiteral("rgFVSavings"), QStringLiteral(" Increment Savings "),
                                    itemsOf(planning::paymentSteps()), this);
-    arrangeInColumns(rgFVSavings_, 3);
+    rgFVSavings_->arrangeInColumns(3, {8, 2, 4, 4}, 6);
     rgFVSavings_->setGeometry(462, 12, 150, 100);
     rgFVInterest_ = new TRadioGroup(QStringLiteral("rgFVInterest"), QStringLiteral(" Increment Interest Rates "),
                                     itemsOf(planning::rateSteps()), this);
-    arrangeInColumns(rgFVInterest_, 3);
+    rgFVInterest_->arrangeInColumns(3, {8, 2, 4, 4}, 6);
     rgFVInterest_->setGeometry(620, 12, 160, 100);
 
     cbFVPaymentFrequency_ = frequencyList(this, QStringLiteral("cbFVPaymentFrequency"), false);
@@ -214,6 +192,16 @@ void SavingsPlanPage::CalculateGrdFV()
             cells.setCell(c, r, planning::savingsValueCell(table.values[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r - 1)]));
     cells.setCell(0, 0, QString(planning::SavingsCornerText));
     cells.setCellColor(StartColumn, StartRow, theme::yellow());
+}
+
+ValueSet SavingsPlanPage::resetValues(ResetChoice choice) const
+{
+    return savingsPlanValues(choice, state().Today.date());
+}
+
+void SavingsPlanPage::recalculateAfterReset(ResetChoice)
+{
+    CalculateGrdFV();
 }
 
 void SavingsPlanPage::enterPage()

@@ -3,7 +3,7 @@
 // account, eleven payment amounts against seven annual rates centred on the
 // typed figures.
 
-#include "shell/CalculatorPage.h"
+#include "kit/CalculatorPage.h"
 
 class QComboBox;
 class QDateEdit;
@@ -25,6 +25,8 @@ public:
     void selectStartCell();
 
     void enterPage() override;
+    ValueSet resetValues(ResetChoice choice) const override;
+    void recalculateAfterReset(ResetChoice choice) override;
     void windowActivated() override;
 
 private:

@@ -23,8 +23,9 @@ private:
     Kind kind_;
 };
 
-// A text that cannot be read as the value it should hold; what() is the
-// message the user is shown.
+// A text that cannot be read as the value it should hold. what() names the
+// text for whoever debugs; the user is shown the program's general error
+// message, never this text.
 class ConversionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -103,21 +103,14 @@ const TPayment& TMortgage::row(std::int32_t index) const
 
 bool TMortgage::SetPrepayment(std::int32_t paymentNumber, double amount)
 {
-    bool applied = false;
-    try {
-        if (isPaymentNumber(paymentNumber)) {
-            assignRange(paymentNumber, paymentNumber, amount);
-            Recalculate();
-            applied = true;
-        } else {
-            showCannotApply();
-        }
-    } catch (...) {
-        requestRepaint();
-        throw;
+    const RepaintAfterwards repaint(*this);
+    if (!isPaymentNumber(paymentNumber)) {
+        showCannotApply();
+        return false;
     }
-    requestRepaint();
-    return applied;
+    assignRange(paymentNumber, paymentNumber, amount);
+    Recalculate();
+    return true;
 }
 
 bool TMortgage::SetPrepaymentRange(std::int32_t fromNumber, std::int32_t toNumber, double amount)
@@ -126,22 +119,15 @@ bool TMortgage::SetPrepaymentRange(std::int32_t fromNumber, std::int32_t toNumbe
     // the last payment leaves no prepayments behind that the figures do not
     // show (and that the next recomputation would silently apply).
     const std::int32_t lastNumber = std::max(fromNumber, toNumber);
-    bool applied = false;
-    try {
-        if (isPaymentNumber(fromNumber) && isPaymentNumber(lastNumber)) {
-            assignRange(fromNumber, lastNumber, amount);
-            Recalculate();
-            clearStalePrepayments(amount);
-            applied = true;
-        } else {
-            showCannotApply();
-        }
-    } catch (...) {
-        requestRepaint();
-        throw;
+    const RepaintAfterwards repaint(*this);
+    if (!isPaymentNumber(fromNumber) || !isPaymentNumber(lastNumber)) {
+        showCannotApply();
+        return false;
     }
-    requestRepaint();
-    return applied;
+    assignRange(fromNumber, lastNumber, amount);
+    Recalculate();
+    clearStalePrepayments(amount);
+    return true;
 }
 
 void TMortgage::SetPrepaymentFrom(std::int32_t fromNumber, double amount)

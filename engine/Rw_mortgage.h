@@ -131,6 +131,19 @@ public:
     const TPayment& row(std::int32_t index) const;
 
 private:
+    // Asks the observer to repaint when it goes out of scope, whether the
+    // change it guards succeeded or threw.
+    class RepaintAfterwards {
+    public:
+        explicit RepaintAfterwards(const TMortgage& m) : m_(m) {}
+        ~RepaintAfterwards() { m_.requestRepaint(); }
+        RepaintAfterwards(const RepaintAfterwards&) = delete;
+        RepaintAfterwards& operator=(const RepaintAfterwards&) = delete;
+
+    private:
+        const TMortgage& m_;
+    };
+
     bool isPaymentNumber(std::int32_t number) const { return number >= 1 && number <= NumberOfPayments; }
     void assignRange(std::int32_t fromNumber, std::int32_t toNumber, double amount);
     void Calculate();

@@ -1,15 +1,10 @@
 #include "info/Help.h"
 
-#include "shell/Dialogs.h"
-#include "shell/Pages.h"
-#include "shell/ShellServices.h"
+#include "kit/Dialogs.h"
+#include "kit/Pages.h"
+#include "kit/ShellServices.h"
 
 namespace larkspan {
-
-QString helpFileName(const QString& programFolder)
-{
-    return programFolder + QStringLiteral("larkspan.chm");
-}
 
 void ShowHelpForActivePage(ShellServices& shell)
 {

@@ -2,21 +2,19 @@
 
 #include "engine/Errors.h"
 #include "engine/Rw_money.h"
-#include "loantools/PayoffSchedules.h"
-#include "shell/AppState.h"
-#include "shell/EditField.h"
-#include "shell/Hints.h"
-#include "shell/Pages.h"
-#include "shell/RadioGroup.h"
-#include "shell/StringGrid.h"
-#include "shell/Theme.h"
+#include "kit/AppState.h"
+#include "kit/EditField.h"
+#include "kit/Hints.h"
+#include "kit/Pages.h"
+#include "kit/RadioGroup.h"
+#include "kit/StringGrid.h"
+#include "kit/Theme.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -74,6 +72,10 @@ struct Recovery {
     int count;
     L focus;
 };
+// The sample loan; the payoff schedules page starts from its scenario.
+constexpr SampleInput Samples[] = {
+    {L("edtLoan"), 50000}, {L("edtInterest"), 8.75}, {L("edtTerm"), 60}, {L("edtPayment"), 1031.86}};
+
 constexpr Recovery Recoveries[] = {
     {{{L("edtLoan"), 50000}, {L("edtInterest"), 8.75}, {L("edtTerm"), 60}}, 3, L("edtLoan")},
     {{{L("edtPayment"), 1031.86}, {L("edtInterest"), 8.75}, {L("edtTerm"), 60}}, 3, L("edtPayment")},
@@ -94,20 +96,6 @@ QLabel* makeLabel(const QString& text, QWidget* parent, const QRect& geometry, Q
     l->setGeometry(geometry);
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
-}
-
-// Lays a radio group's items out in `columns` columns, filling each column
-// from top to bottom before the next.
-void arrangeInColumns(TRadioGroup* group, int columns)
-{
-    delete group->layout();
-    auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(4, 2, 2, 2);
-    grid->setHorizontalSpacing(0);
-    grid->setVerticalSpacing(0);
-    const int rows = (group->count() + columns - 1) / columns;
-    for (int i = 0; i < group->count(); ++i)
-        grid->addWidget(group->button(i), i % rows, i / rows);
 }
 
 QStringList captionsOf(std::span<const loanmath::Increment> table)
@@ -187,16 +175,16 @@ void LoanCalculatorPage::buildEntryPanel()
 
     rgLoan_ = new TRadioGroup(QStringLiteral("rgLoan"), QStringLiteral("  Loan Increment  "),
                               captionsOf(loanmath::loanIncrements()), pnlEntry_);
-    arrangeInColumns(rgLoan_, 3);
+    rgLoan_->arrangeInColumns(3, {4, 2, 2, 2}, 0);
     rgLoan_->setItemIndex(3);
     rgPayments_ = new TRadioGroup(QStringLiteral("rgPayments"), QStringLiteral("  Payment Increment  "),
                                   captionsOf(loanmath::paymentIncrements()), pnlEntry_);
-    arrangeInColumns(rgPayments_, 3);
+    rgPayments_->arrangeInColumns(3, {4, 2, 2, 2}, 0);
     rgPayments_->setItemIndex(3);
     rgPayments_->hide();
     rgInterest_ = new TRadioGroup(QStringLiteral("rgInterest"), QStringLiteral("  Interest Increment  "),
                                   captionsOf(loanmath::rateIncrements()), pnlEntry_);
-    arrangeInColumns(rgInterest_, 3);
+    rgInterest_->arrangeInColumns(3, {4, 2, 2, 2}, 0);
     rgInterest_->setItemIndex(3);
     for (TRadioGroup* g : {rgLoan_, rgPayments_, rgInterest_}) {
         g->resize(GroupWidth, GroupHeight);
@@ -205,7 +193,7 @@ void LoanCalculatorPage::buildEntryPanel()
 
     rgChooseFormat_ = new TRadioGroup(QStringLiteral("rgChooseFormat"), QStringLiteral("  Choose Format  "),
                                       {QStringLiteral("Decimal"), QStringLiteral("Fraction")}, pnlEntry_);
-    arrangeInColumns(rgChooseFormat_, 2);
+    rgChooseFormat_->arrangeInColumns(2, {4, 2, 2, 2}, 0);
     rgChooseFormat_->setItemIndex(0);
     rgChooseFormat_->setGeometry(630, 4, 150, 44);
     rgChooseFormat_->setFont(theme::arial(8));
@@ -278,10 +266,7 @@ void LoanCalculatorPage::buildGrid()
     grdMG_->setShowGrid(true);
     connect(grdMG_, &TStringGrid::mouseReleased, this, &LoanCalculatorPage::grdMGMouseUp);
     connect(grdMG_, &TStringGrid::mouseMoved, this, [this] { grdMGMouseMove(); });
-    connect(grdMG_, &TStringGrid::cellDoubleClicked, this, [this] {
-        if (auto* schedules = qobject_cast<AmortizationPage*>(shell().page(pages::Amortization)))
-            schedules->ShowAmortization();
-    });
+    connect(grdMG_, &TStringGrid::cellDoubleClicked, this, &LoanCalculatorPage::grdMGDblClick);
 }
 
 bool LoanCalculatorPage::eventFilter(QObject* watched, QEvent* event)
@@ -387,6 +372,50 @@ void LoanCalculatorPage::enterPage()
     (rgCalculate_->itemIndex() == 1 ? edtPayment_ : edtLoan_)->setFocus();
 }
 
+ValueSet LoanCalculatorPage::resetValues(ResetChoice choice) const
+{
+    ValueSet set;
+    for (const SampleInput& sample : Samples)
+        set.append({QString(sample.field), choice == ResetChoice::Samples ? sample.value : 0.0});
+    // Both sets compute the payment.
+    set.append({QStringLiteral("rgCalculate"), 0});
+    return set;
+}
+
+void LoanCalculatorPage::recalculateAfterReset(ResetChoice choice)
+{
+    if (choice == ResetChoice::Zero)
+        CleanGrid();
+    ChooseMarigridCalculator();
+    if (shell().activePageName() == pageName())
+        edtLoan_->setFocus();
+}
+
+void LoanCalculatorPage::calculationFileApplied()
+{
+    if (shell().activePageName() == pageName())
+        ChooseMarigridCalculator();
+}
+
+QStringList LoanCalculatorPage::tableControlNames()
+{
+    QStringList names;
+    for (const ModeLayout& m : Modes) {
+        names << QString(m.resultField) << QString(m.leftGroup) << QString(m.rightGroup) << QString(m.hiddenGroup)
+              << QString(m.focus);
+        for (const auto& input : m.inputs)
+            names << QString(input.field);
+    }
+    for (const Recovery& r : Recoveries) {
+        names << QString(r.focus);
+        for (int i = 0; i < r.count; ++i)
+            names << QString(r.values[i].field);
+    }
+    for (const SampleInput& sample : Samples)
+        names << QString(sample.field);
+    return names;
+}
+
 void LoanCalculatorPage::recoverFromArithmeticError()
 {
     const int index = rgCalculate_->itemIndex();
@@ -434,7 +463,7 @@ void LoanCalculatorPage::ChooseMarigridCalculator(const QObject* sender)
         cbFrequency_->setCurrentIndex(cbFrequency_->findText(QStringLiteral("Monthly 12")));
         cbFrequency_->setEditText(QStringLiteral("Monthly 12"));
     }
-    if (const auto* f = loanmath::spreadFrequencyForText(cbFrequency_->currentText())) {
+    if (const auto f = loanmath::spreadFrequencyForText(cbFrequency_->currentText())) {
         state().FrequencyCode = f->code;
         state().PeriodsPerYear = f->periodsPerYear;
     }
@@ -530,6 +559,29 @@ void LoanCalculatorPage::grdMGMouseUp(int column, int row)
 {
     state().ClickedColumn = column;
     state().ClickedRow = row;
+}
+
+void LoanCalculatorPage::grdMGDblClick()
+{
+    const int column = state().ClickedColumn;
+    const int row = state().ClickedRow;
+    const auto choice = loanmath::computeChoiceFromIndex(rgCalculate_->itemIndex());
+    // A heading cell holds no scenario.
+    if (column <= 0 || row <= 0 || !choice)
+        return;
+    const AppState& s = state();
+    loanmath::CellRequest request;
+    request.choice = *choice;
+    request.cell = {grdMG_->cell(0, row), grdMG_->cell(column, 0), grdMG_->cell(column, row)};
+    request.figures.term = edtTerm_->intValue();
+    request.figures.rate = edtInterest_->value();
+    request.figures.frequencyCode = s.FrequencyCode;
+    request.figures.periodsPerYear = s.PeriodsPerYear;
+    request.figures.frequencyText = cbFrequency_->currentText();
+    request.figures.useEstimates = s.UseEstimates;
+    if (s.UseEstimates)
+        request.figures.annualTaxesAndInsurance = edtAnnualTaxes_->value() + edtAnnualInsurance_->value();
+    Q_EMIT scheduleRequested(request);
 }
 
 void LoanCalculatorPage::grdMGMouseMove()

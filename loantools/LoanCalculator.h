@@ -4,8 +4,9 @@
 // below it. The arithmetic lives in LoanMath.h; this page reads its fields,
 // calls it and writes the results.
 
-#include "loantools/LoanMath.h"
-#include "shell/CalculatorPage.h"
+#include "loantools/math/LoanMath.h"
+#include "loantools/math/Scenario.h"
+#include "kit/CalculatorPage.h"
 
 class QComboBox;
 class QFrame;
@@ -47,17 +48,23 @@ public:
     // The estimate option switched by rbUse / rbDontUse.
     void UseAnnuals();
 
-    // The four table fills, by compute choice.
-    void FillPaymentSpread() { fillSpread(loanmath::ComputeChoice::Payments); }
-    void FillLoanAmountSpread() { fillSpread(loanmath::ComputeChoice::LoanAmounts); }
-    void FillRateSpread() { fillSpread(loanmath::ComputeChoice::Rates); }
-    void FillTermSpread() { fillSpread(loanmath::ComputeChoice::Term); }
-
     void grdMGMouseUp(int column, int row);
     void grdMGMouseMove();
+    // The double-click on the cell the mouse went up on: asks for the
+    // payoff schedule of its scenario (a heading cell asks nothing).
+    void grdMGDblClick();
 
     void enterPage() override;
     void recoverFromArithmeticError() override;
+    ValueSet resetValues(ResetChoice choice) const override;
+    void recalculateAfterReset(ResetChoice choice) override;
+    void calculationFileApplied() override;
+
+    // Every control name the page's mode, recovery and sample tables use.
+    static QStringList tableControlNames();
+
+Q_SIGNALS:
+    void scheduleRequested(const larkspan::loanmath::CellRequest& request);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

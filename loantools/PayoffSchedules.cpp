@@ -1,27 +1,26 @@
 #include "loantools/PayoffSchedules.h"
 
 #include "engine/Errors.h"
-#include "engine/Rw_money.h"
-#include "loantools/LoanMath.h"
-#include "shell/AmountText.h"
-#include "shell/AppState.h"
-#include "shell/Dialogs.h"
-#include "shell/EditField.h"
-#include "shell/Hints.h"
-#include "shell/Pages.h"
-#include "shell/RadioGroup.h"
-#include "shell/StringGrid.h"
-#include "shell/Theme.h"
+#include "loantools/ExtraPaymentPanel.h"
+#include "loantools/math/ScheduleMath.h"
+#include "kit/amounts/AmountText.h"
+#include "kit/amounts/Months.h"
+#include "kit/AppState.h"
+#include "kit/ControlValues.h"
+#include "kit/Dialogs.h"
+#include "kit/EditField.h"
+#include "kit/Hints.h"
+#include "kit/Pages.h"
+#include "kit/Placed.h"
+#include "kit/StringGrid.h"
+#include "kit/Theme.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <cmath>
 
 namespace larkspan {
 
@@ -56,13 +55,6 @@ const QString ViewMonthly = QStringLiteral("View Monthly Amortization Schedule")
 const QString HintAnnual = QStringLiteral("Click for Annual Amortization Report ...");
 const QString HintMonthly = QStringLiteral("Click for Monthly Amortization Report ...");
 
-const QString NegativeAmount = QStringLiteral(
-    "The selected loan scenario cannot be amortized because\r\nthe amount borrowed is a negative amount.");
-const QString NegativeAmountAndRate = QStringLiteral(
-    "The selected loan scenario cannot be amortized because\r\nthe amount borrowed and interest rate are negative values.");
-const QString TermNotPositive = QStringLiteral(
-    "The selected loan scenario cannot be amortized because\r\nthe term is 0 or a negative value.");
-
 // The hourglass while a grid fills; the default cursor again afterwards,
 // errors included.
 class BusyCursor {
@@ -73,31 +65,15 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-QLabel* makeLabel(const QString& text, QWidget* parent, const QRect& geometry, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(geometry);
-    l->setAlignment(align | Qt::AlignVCenter);
-    return l;
-}
-
-QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent, const QRect& geometry)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    return b;
-}
-
 } // namespace
 
 AmortizationPage::AmortizationPage(ShellServices& shell, QWidget* parent)
     : CalculatorPage(shell, pages::Amortization, parent)
 {
-    auto* caption = makeLabel(QStringLiteral("This Amortization (or Payment) Schedule is based on the loan scenario "
-                                             "you chose from the Consolidation Comparison grid."),
-                              this, {8, 2, 771, 20});
+    auto* caption = placeLabel(this,
+                               QStringLiteral("This Amortization (or Payment) Schedule is based on the loan scenario "
+                                              "you chose from the Consolidation Comparison grid."),
+                               {8, 2, 771, 20});
     caption->setFont(theme::arial(8, true));
     buildLabels();
     buildControls();
@@ -114,24 +90,23 @@ void AmortizationPage::buildLabels()
         const int column = i / perColumn;
         const int y = top + (i % perColumn) * rowH;
         const int x = 8 + column * 292;
-        auto* c = makeLabel(QString(s.caption), this, {x, y, 160, rowH}, Qt::AlignRight);
+        auto* c = placeLabel(this, QString(s.caption), {x, y, 160, rowH}, Qt::AlignRight | Qt::AlignVCenter);
         if (!s.hint.isEmpty())
             setHint(c, QString(s.hint));
-        auto* v = makeLabel(QString(), this, {x + 166, y, 120, rowH});
-        v->setObjectName(QString(s.name));
+        auto* v = placeLabel(this, QString(), {x + 166, y, 120, rowH}, Qt::AlignLeft | Qt::AlignVCenter, QString(s.name));
         v->setFont(theme::arial(8, true));
     }
 }
 
 void AmortizationPage::buildControls()
 {
-    makeLabel(QStringLiteral("First Payment:"), this, {600, 24, 180, 18});
+    placeLabel(this, QStringLiteral("First Payment:"), {600, 24, 180, 18});
     cbMonth_ = new QComboBox(this);
     cbMonth_->setObjectName(QStringLiteral("cbMonth"));
     cbMonth_->setEditable(true);
     cbMonth_->setInsertPolicy(QComboBox::NoInsert);
     for (int m = 1; m <= 12; ++m)
-        cbMonth_->addItem(schedule::monthName(m));
+        cbMonth_->addItem(months::shortName(m));
     cbMonth_->setMaxVisibleItems(12);
     cbMonth_->setCurrentText(QStringLiteral("Jan"));
     cbMonth_->setGeometry(600, 43, 70, 22);
@@ -140,74 +115,30 @@ void AmortizationPage::buildControls()
     edtYear_->setGeometry(676, 43, 60, 22);
     setHint(edtYear_, QStringLiteral("Enter the year of the first payment."));
 
-    btnCalculate_ = makeButton(QStringLiteral("btnCalculate"), QStringLiteral("Update the Amortization Schedule"), this,
-                               {586, 72, 196, 25});
-    btnAddExtra_ = makeButton(QStringLiteral("btnAddExtra"), QStringLiteral("Add Prepayments"), this, {586, 101, 196, 25});
-    btnAnnualMonthly_ = makeButton(QStringLiteral("btnAnnualMonthly"), ViewAnnual, this, {8, 494, 250, 28});
+    btnCalculate_ = placeButton(this, QStringLiteral("Update the Amortization Schedule"), {586, 72, 196, 25},
+                                QStringLiteral("btnCalculate"));
+    btnAddExtra_ = placeButton(this, QStringLiteral("Add Prepayments"), {586, 101, 196, 25}, QStringLiteral("btnAddExtra"));
+    btnAnnualMonthly_ = placeButton(this, ViewAnnual, {8, 494, 250, 28}, QStringLiteral("btnAnnualMonthly"));
     setHint(btnAnnualMonthly_, HintAnnual);
-    btnReturn_ = makeButton(QStringLiteral("btnReturnToConsolidationComparisons"),
-                            QStringLiteral("Back to Consolidation Comparisons"), this, {552, 494, 228, 28});
+    btnReturn_ = placeButton(this, QStringLiteral("Back to Consolidation Comparisons"), {552, 494, 228, 28},
+                             QStringLiteral("btnReturnToConsolidationComparisons"));
     btnReturn_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
     connect(cbMonth_, &QComboBox::currentTextChanged, this, [this] { cbMonthChange(); });
     connect(btnCalculate_, &QPushButton::clicked, this, [this] { CalcAmortization(); });
     connect(btnAddExtra_, &QPushButton::clicked, this, [this] { btnExtraClick(); });
     connect(btnAnnualMonthly_, &QPushButton::clicked, this, [this] { btnAnnualMonthlyClick(); });
-    connect(btnReturn_, &QPushButton::clicked, this, [this] { btnReturnToConsolidationComparisonsClick(); });
+    connect(btnReturn_, &QPushButton::clicked, this, &AmortizationPage::returnToCalculatorRequested);
 }
 
 void AmortizationPage::buildExtraPanel()
 {
-    pnlExtraPrincipal_ = new QFrame(this);
-    pnlExtraPrincipal_->setObjectName(QStringLiteral("pnlExtraPrincipal"));
-    pnlExtraPrincipal_->setFrameShape(QFrame::StyledPanel);
+    pnlExtraPrincipal_ = new ExtraPaymentPanel(this);
     pnlExtraPrincipal_->setGeometry(8, 124, 574, 80);
-    makeLabel(QStringLiteral("Add To"), pnlExtraPrincipal_, {8, 2, 120, 16})->setFont(theme::arial(8, true));
-    const auto radio = [this](const QString& name, const QString& caption, int y) {
-        auto* r = new QRadioButton(caption, pnlExtraPrincipal_);
-        r->setObjectName(name);
-        r->setGeometry(8, y, 140, 18);
-        return r;
-    };
-    rbSinglePayment_ = radio(QStringLiteral("rbSinglePayment"), QStringLiteral("&Single Payment"), 19);
-    rbPaymentRange_ = radio(QStringLiteral("rbPaymentRange"), QStringLiteral("&Range of Payments"), 38);
-    rbAllPayments_ = radio(QStringLiteral("rbAllPayments"), QStringLiteral("&All Payments"), 57);
-    rbPaymentRange_->setChecked(true);
-
-    lblFromPmt_ = makeLabel(QStringLiteral("From Payment #"), pnlExtraPrincipal_, {156, 14, 96, 18});
-    edtFromPayment_ = new TEditField(FieldKind::Count, QStringLiteral("edtFromPayment"), pnlExtraPrincipal_);
-    edtFromPayment_->setMaxDigits(4);
-    edtFromPayment_->setGeometry(156, 34, 80, 22);
-    edtFromPayment_->setValue(0);
-    lblToPmt_ = makeLabel(QStringLiteral("To Payment #"), pnlExtraPrincipal_, {256, 14, 90, 18});
-    edtToPayment_ = new TEditField(FieldKind::Count, QStringLiteral("edtToPayment"), pnlExtraPrincipal_);
-    edtToPayment_->setMaxDigits(4);
-    edtToPayment_->setGeometry(256, 34, 80, 22);
-    edtToPayment_->setValue(0);
-    makeLabel(QStringLiteral("Amount"), pnlExtraPrincipal_, {356, 14, 90, 18});
-    edtExtraAmount_ = new TEditField(FieldKind::PlainMoney, QStringLiteral("edtExtraAmount"), pnlExtraPrincipal_);
-    edtExtraAmount_->setGeometry(356, 34, 90, 22);
-    setHint(edtExtraAmount_,
-            QStringLiteral("Enter the additional amount you wish to apply as a prepayment towards the principal."));
-
-    pnlExtraPrincipalButtons_ = new QFrame(pnlExtraPrincipal_);
-    pnlExtraPrincipalButtons_->setObjectName(QStringLiteral("pnlExtraPrincipalButtons"));
-    pnlExtraPrincipalButtons_->setGeometry(456, 2, 114, 76);
-    auto* apply = makeButton(QStringLiteral("btnApplyExtra"), QStringLiteral("Apply Extra"), pnlExtraPrincipalButtons_,
-                             {2, 2, 110, 23});
-    auto* remove = makeButton(QStringLiteral("btnRemoveExtra"), QStringLiteral("Remove Extra"),
-                              pnlExtraPrincipalButtons_, {2, 27, 110, 23});
-    auto* cancel = makeButton(QStringLiteral("btnCancel"), QStringLiteral("Return"), pnlExtraPrincipalButtons_,
-                              {2, 52, 110, 23});
     pnlExtraPrincipal_->hide();
-
-    connect(rbSinglePayment_, &QRadioButton::clicked, this, [this] { SetExtraPaymentLabels(0); });
-    connect(rbPaymentRange_, &QRadioButton::clicked, this, [this] { SetExtraPaymentLabels(1); });
-    connect(rbAllPayments_, &QRadioButton::clicked, this, [this] { SetExtraPaymentLabels(2); });
-    connect(apply, &QPushButton::clicked, this, [this] { btnApplyExtraClick(); });
-    connect(remove, &QPushButton::clicked, this, [this] { btnRemoveExtraClick(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
-    SetExtraPaymentLabels(1);
+    connect(pnlExtraPrincipal_, &ExtraPaymentPanel::applyClicked, this, &AmortizationPage::btnApplyExtraClick);
+    connect(pnlExtraPrincipal_, &ExtraPaymentPanel::removeClicked, this, &AmortizationPage::btnRemoveExtraClick);
+    connect(pnlExtraPrincipal_, &ExtraPaymentPanel::returnClicked, this, &AmortizationPage::btnCancelClick);
 }
 
 void AmortizationPage::buildGrids()
@@ -273,8 +204,7 @@ void AmortizationPage::information(const std::string& text)
 
 void AmortizationPage::repaintExtraPanel()
 {
-    if (pnlExtraPrincipal_->isVisible())
-        pnlExtraPrincipalButtons_->update();
+    pnlExtraPrincipal_->repaintButtons();
 }
 
 // ------------------------------------------------------------ set-up
@@ -318,10 +248,8 @@ void AmortizationPage::SetupAmort()
     cbMonth_->setCurrentText(s.TodayMonthShort);
     edtYear_->setValue(s.TodayYear);
     CreatePrepaymentList();
-    // The schedule is rebuilt at once only while the second page of the
-    // notebook is on show; the focus stays where it is.
-    if (shell().activePageName() == pageTable()[1].name)
-        CalcAmortization();
+    // The schedule itself is built the next time it is asked for (a table
+    // cell, Update, or a file); the focus stays where it is.
 }
 
 void AmortizationPage::CreatePrepaymentList()
@@ -340,112 +268,43 @@ void AmortizationPage::CreatePrepaymentList()
 
 // ------------------------------------------------------------ scenario
 
-void AmortizationPage::ShowAmortization()
+void AmortizationPage::ShowAmortization(const loanmath::CellRequest& request)
 {
-    AppState& s = state();
-    const int column = s.ClickedColumn;
-    const int row = s.ClickedRow;
-    if (column <= 0 || row <= 0)
-        return;
-    auto* grid = qobject_cast<TStringGrid*>(shell().control(QStringLiteral("grdMG")));
-    auto* rgCalculate = qobject_cast<TRadioGroup*>(shell().control(QStringLiteral("rgCalculate")));
-    const auto field = [this](const char* name) {
-        return qobject_cast<TEditField*>(shell().control(QLatin1String(name)));
-    };
-    if (!grid || !rgCalculate)
-        return;
-    const auto choice = loanmath::computeChoiceFromIndex(rgCalculate->itemIndex());
-    if (!choice)
-        return;
-    const double rowHeading = loanmath::cellValue(grid->cell(0, row));
-    const double columnHeading = loanmath::cellValue(grid->cell(column, 0));
-    const double cell = loanmath::cellValue(grid->cell(column, row));
-
     // A scenario that no schedule can show is refused; the schedule is
     // rebuilt from the scenario already stored.
-    QString refusal;
-    switch (*choice) {
-    case loanmath::ComputeChoice::Payments:
-    case loanmath::ComputeChoice::LoanAmounts:
-        if (!(rowHeading > 0))
-            refusal = NegativeAmount;
-        break;
-    case loanmath::ComputeChoice::Rates:
-        // Both the amount and the payment must be positive: a negative
-        // amount borrowed has no schedule even beside a positive payment.
-        if (!(rowHeading > 0 && columnHeading > 0))
-            refusal = NegativeAmountAndRate;
-        break;
-    case loanmath::ComputeChoice::Term:
-        if (!(cell > 0))
-            refusal = TermNotPositive;
-        break;
-    }
-    if (!refusal.isEmpty()) {
-        shell().dialogs().information(refusal);
+    if (const std::optional<QString> refusal = loanmath::refusalForCell(request.choice, request.cell)) {
+        shell().dialogs().information(*refusal);
         CalcAmortization();
         return;
     }
 
-    shell().showPage(pages::Amortization);
+    shell().showPage(pageName());
     shell().setResetEnabled(false);
-    double annualTI = 0;
-    if (s.UseEstimates) {
-        annualTI = field("edtAnnualTaxes")->value() + field("edtAnnualInsurance")->value();
-        s.ScenarioTaxesInsurance = checkedDivide(annualTI, s.PeriodsPerYear, "taxes and insurance");
-    } else {
-        s.ScenarioTaxesInsurance = 0;
-    }
-
-    const int calculatorTerm = field("edtTerm")->intValue();
-    switch (*choice) {
-    case loanmath::ComputeChoice::Payments:
-        s.ScenarioAmount = rowHeading;
-        s.ScenarioRate = columnHeading;
-        s.ScenarioTerm = calculatorTerm;
-        s.ScenarioPayment = Rw_money::PaymentForPeriods(calculatorTerm, s.FrequencyCode, s.ScenarioAmount, s.ScenarioRate);
-        break;
-    case loanmath::ComputeChoice::LoanAmounts:
-        // The cell was computed with its own column's rate.
-        s.ScenarioAmount = cell;
-        s.ScenarioRate = columnHeading;
-        s.ScenarioPayment = rowHeading;
-        s.ScenarioTerm = calculatorTerm;
-        break;
-    case loanmath::ComputeChoice::Rates:
-        s.ScenarioAmount = rowHeading;
-        s.ScenarioRate = cell;
-        s.ScenarioPayment = columnHeading;
-        s.ScenarioTerm = calculatorTerm;
-        break;
-    case loanmath::ComputeChoice::Term:
-        // A term with decimals needs one more payment for its last part:
-        // the term as the cell shows it, rounded up to whole payments.
-        s.ScenarioAmount = rowHeading;
-        s.ScenarioRate = field("edtInterest")->value();
-        s.ScenarioPayment = columnHeading;
-        s.ScenarioTerm = roundToInt32(std::ceil(cell), "term");
-        break;
-    }
-
-    s.ScenarioTotalPaid = s.ScenarioTerm * s.ScenarioPayment;
-    s.ScenarioTotalInterest = s.ScenarioTotalPaid - s.ScenarioAmount;
-    const double totalTI = checkedDivide(s.ScenarioTerm, s.PeriodsPerYear, "term in years") * annualTI;
+    const loanmath::LoanScenario scenario = loanmath::scenarioForCell(request);
+    AppState& s = state();
+    s.ScenarioAmount = scenario.amount;
+    s.ScenarioRate = scenario.rate;
+    s.ScenarioPayment = scenario.payment;
+    s.ScenarioTerm = scenario.term;
+    s.ScenarioTotalPaid = scenario.totalPaid;
+    s.ScenarioTotalInterest = scenario.totalInterest;
+    s.ScenarioTaxesInsurance = scenario.taxesInsurancePerPayment;
 
     using amounts::currencyText;
+    const bool estimates = request.figures.useEstimates;
     const QString none = currencyText(0.0, 12, 2);
-    auto* frequency = qobject_cast<QComboBox*>(shell().control(QStringLiteral("cbFrequency")));
-    setLabel(QStringLiteral("lblAmortizationLoan"), currencyText(s.ScenarioAmount, 12, 2));
-    setLabel(QStringLiteral("lblAmortizationFrequency"), frequency ? frequency->currentText() : QString());
-    setLabel(QStringLiteral("lblAmortizationTerm"), QString::number(static_cast<int>(s.ScenarioTerm)));
-    setLabel(QStringLiteral("lblAmortizationRate"), amounts::percentTextGeneral(s.ScenarioRate, 12));
-    setLabel(QStringLiteral("lblAmortizationPayment"), currencyText(s.ScenarioPayment, 12, 2));
-    setLabel(QStringLiteral("lblAmortizationPaymentTI"), s.UseEstimates ? currencyText(s.ScenarioTaxesInsurance, 12, 2) : none);
+    setLabel(QStringLiteral("lblAmortizationLoan"), currencyText(scenario.amount, 12, 2));
+    setLabel(QStringLiteral("lblAmortizationFrequency"), request.figures.frequencyText);
+    setLabel(QStringLiteral("lblAmortizationTerm"), QString::number(static_cast<int>(scenario.term)));
+    setLabel(QStringLiteral("lblAmortizationRate"), amounts::percentTextGeneral(scenario.rate, 12));
+    setLabel(QStringLiteral("lblAmortizationPayment"), currencyText(scenario.payment, 12, 2));
+    setLabel(QStringLiteral("lblAmortizationPaymentTI"),
+             estimates ? currencyText(scenario.taxesInsurancePerPayment, 12, 2) : none);
     setLabel(QStringLiteral("lblAmortizationPaymentPITI"),
-             s.UseEstimates ? currencyText(s.ScenarioPayment + s.ScenarioTaxesInsurance, 12, 2) : none);
-    setLabel(QStringLiteral("lblAmortizationInterestPaid"), currencyText(s.ScenarioTotalInterest, 12, 2));
-    setLabel(QStringLiteral("lblAmortizationTotalPaid"), currencyText(s.ScenarioTotalPaid + totalTI, 12, 2));
-    setLabel(QStringLiteral("lblAmortizationTotalTIPaid"), s.UseEstimates ? currencyText(totalTI, 12, 2) : none);
+             estimates ? currencyText(scenario.payment + scenario.taxesInsurancePerPayment, 12, 2) : none);
+    setLabel(QStringLiteral("lblAmortizationInterestPaid"), currencyText(scenario.totalInterest, 12, 2));
+    setLabel(QStringLiteral("lblAmortizationTotalPaid"), currencyText(scenario.totalPaid + scenario.totalTaxesInsurance, 12, 2));
+    setLabel(QStringLiteral("lblAmortizationTotalTIPaid"), estimates ? currencyText(scenario.totalTaxesInsurance, 12, 2) : none);
 
     CalcAmortization();
 }
@@ -466,7 +325,7 @@ void AmortizationPage::CalcAmortization()
     const QString monthText = cbMonth_->currentText();
     if (monthText.isEmpty())
         s.ScheduleStartMonth = 1;
-    else if (const int m = schedule::monthNumber(monthText))
+    else if (const int m = months::number(monthText))
         s.ScheduleStartMonth = m;
     s.StoredMonth = s.ScheduleStartMonth;
     s.StoredYear = edtYear_->intValue();
@@ -477,7 +336,7 @@ void AmortizationPage::CalcAmortization()
         TMortgage& m = schedule();
         m.Create(s.ScheduleTerm, amount, rate, 12, s.StoredMonth, s.StoredYear);
         const QPlainTextEdit* memo = prepaymentMemo();
-        schedule::applyPrepaymentList(m, memo ? memo->toPlainText() : QString(), prepaymentBuild_, this);
+        schedule::applyPrepaymentList(m, memo ? memo->toPlainText() : QString(), this);
         FillGrdMonthlyAmortization();
     } catch (...) {
         FillGrdAnnualAmortization();
@@ -549,32 +408,16 @@ void AmortizationPage::btnExtraClick()
     pnlExtraPrincipal_->show();
 }
 
-void AmortizationPage::SetExtraPaymentLabels(int mode)
-{
-    if (mode == 0)
-        lblFromPmt_->setText(QStringLiteral("Payment #"));
-    else if (mode == 1)
-        lblFromPmt_->setText(QStringLiteral("From Payment #"));
-    lblFromPmt_->setEnabled(mode != 2);
-    edtFromPayment_->setEnabled(mode != 2);
-    lblToPmt_->setEnabled(mode == 1);
-    edtToPayment_->setEnabled(mode == 1);
-}
-
 void AmortizationPage::btnApplyExtraClick()
 {
     if (!pnlExtraPrincipal_->isVisible())
         return;
-    ExtraMode = rbSinglePayment_->isChecked() ? 0 : rbPaymentRange_->isChecked() ? 1 : 2;
-    ExtraFrom = edtFromPayment_->intValue();
-    if (ExtraMode == 1)
-        ExtraTo = edtToPayment_->intValue();
-    ExtraAmount = edtExtraAmount_->value();
+    const ExtraPaymentPanel::Prepayment p = pnlExtraPrincipal_->takePrepayment();
     TMortgage& m = schedule();
-    switch (ExtraMode) {
-    case 0: m.SetPrepayment(ExtraFrom, ExtraAmount); break;
-    case 1: m.SetPrepaymentRange(ExtraFrom, ExtraTo, ExtraAmount); break;
-    default: m.SetPrepaymentFrom(1, ExtraAmount); break;
+    switch (p.mode) {
+    case ExtraPaymentPanel::Mode::Single: m.SetPrepayment(p.from, p.amount); break;
+    case ExtraPaymentPanel::Mode::Range: m.SetPrepaymentRange(p.from, p.to, p.amount); break;
+    case ExtraPaymentPanel::Mode::All: m.SetPrepaymentFrom(1, p.amount); break;
     }
     FillGrdMonthlyAmortization();
     FillGrdAnnualAmortization();
@@ -584,9 +427,7 @@ void AmortizationPage::btnApplyExtraClick()
 void AmortizationPage::btnRemoveExtraClick()
 {
     schedule().ClearPrepayments();
-    edtExtraAmount_->setValue(0);
-    edtFromPayment_->setValue(0);
-    edtToPayment_->setValue(0);
+    pnlExtraPrincipal_->clearFields();
     FillGrdMonthlyAmortization();
     FillGrdAnnualAmortization();
 }
@@ -622,29 +463,73 @@ void AmortizationPage::btnAnnualMonthlyClick()
 
 void AmortizationPage::cbMonthChange()
 {
-    if (schedule::monthNumber(cbMonth_->currentText()) == 0) {
+    if (months::number(cbMonth_->currentText()) == 0) {
         const QSignalBlocker block(cbMonth_);
         cbMonth_->setCurrentIndex(0);
         cbMonth_->setEditText(QStringLiteral("Jan"));
     }
 }
 
-void AmortizationPage::btnReturnToConsolidationComparisonsClick()
-{
-    shell().showPage(pages::CompareLoans);
-    shell().setPrevNextEnabled(true);
-    if (auto* label = qobject_cast<QLabel*>(shell().control(QStringLiteral("lblMainMenu")))) {
-        QFont f = label->font();
-        f.setUnderline(true);
-        label->setFont(f);
-    }
-    if (auto* name = qobject_cast<QLabel*>(shell().control(QStringLiteral("lblCalculatorName"))))
-        name->setText(QStringLiteral("> Compare Consolidation Loans"));
-}
-
 void AmortizationPage::recoverFromArithmeticError()
 {
     SetupAmort();
+}
+
+void AmortizationPage::RestoreZeroValues()
+{
+    AppState& s = state();
+    s.Schedule = std::make_unique<TMortgage>();
+
+    if (!s.UseSampleValues) {
+        if (!pnlExtraPrincipal_->isHidden()) {
+            pnlExtraPrincipal_->clearFields();
+            btnCancelClick();
+        }
+        // The scenario the schedule is built from, and the stored payment.
+        s.ScenarioAmount = 0;
+        s.ScenarioRate = 0;
+        s.ScenarioTerm = 0;
+        s.ScheduleTerm = 0;
+        s.StoredPayment = 0;
+        controls::setText(cbMonth_, s.TodayMonthShort);
+        edtYear_->setValue(s.TodayYear);
+        for (TStringGrid* grid : {grdMonthly_, grdAnnual_}) {
+            grid->cells().clearTexts();
+            grid->cells().clearCellColors();
+        }
+    }
+
+    CreatePrepaymentList();
+    FormatAmortizationGrids();
+
+    // Rebuilding and focusing the start month make sense only while this
+    // page, which holds cbMonth, is on show.
+    if (shell().activePageName() == pageName()) {
+        CalcAmortization();
+        cbMonth_->setFocus();
+    }
+}
+
+void AmortizationPage::calculationFileWritten()
+{
+    CreatePrepaymentList();
+}
+
+void AmortizationPage::calculationFileApplied()
+{
+    FillGrdAnnualAmortization();
+    CreatePrepaymentList();
+}
+
+void AmortizationPage::calculationFileOpened()
+{
+    CalcAmortization();
+    CreatePrepaymentList();
+}
+
+void AmortizationPage::calculationFileClosed()
+{
+    RestoreZeroValues();
 }
 
 } // namespace larkspan

@@ -6,20 +6,16 @@
 // in the main window's hidden memo memPrepayments.
 
 #include "engine/Rw_mortgage.h"
-#include "loantools/ScheduleMath.h"
-#include "shell/CalculatorPage.h"
-
-#include <cstdint>
+#include "loantools/math/Scenario.h"
+#include "kit/CalculatorPage.h"
 
 class QComboBox;
-class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QFrame;
 
 namespace larkspan {
 
+class ExtraPaymentPanel;
 class TEditField;
 class TStringGrid;
 
@@ -38,28 +34,36 @@ public:
     void FillGrdAnnualAmortization();
     void FormatAmortizationGrids();
     void btnCancelClick();
+    // The zero restore of the schedule state (start-up, and closing the
+    // current calculation file): a fresh schedule; with zeros in force the
+    // scenario, the start date and both grids cleared; then the prepayment
+    // list and the grid layout rebuilt, and the schedule too while this page
+    // is on show.
+    void RestoreZeroValues();
 
-    // The double-click on the loan spread table: takes the clicked cell's
-    // scenario, opens this page and builds its schedule.
-    void ShowAmortization();
+    // The double-click on a loan spread table cell: opens this page on the
+    // cell's scenario and builds its schedule, or refuses the scenario.
+    void ShowAmortization(const loanmath::CellRequest& request);
 
     void btnExtraClick();
-    void SetExtraPaymentLabels(int mode);
     void btnApplyExtraClick();
     void btnRemoveExtraClick();
     void btnAnnualMonthlyClick();
     void cbMonthChange();
-    void btnReturnToConsolidationComparisonsClick();
 
     void recoverFromArithmeticError() override;
-
-    // How the build applies the prepayment list; the per-line way exists to
-    // be measured and compared against.
-    void setPrepaymentBuild(schedule::PrepaymentBuild build) { prepaymentBuild_ = build; }
+    void calculationFileWritten() override;
+    void calculationFileApplied() override;
+    void calculationFileOpened() override;
+    void calculationFileClosed() override;
 
     // TMortgageObserver
     void information(const std::string& text) override;
     void repaintExtraPanel() override;
+
+Q_SIGNALS:
+    // "Back to Consolidation Comparisons".
+    void returnToCalculatorRequested();
 
 private:
     void buildLabels();
@@ -80,26 +84,9 @@ private:
     QPushButton* btnCalculate_ = nullptr;
     QPushButton* btnAddExtra_ = nullptr;
     QPushButton* btnReturn_ = nullptr;
-    QFrame* pnlExtraPrincipal_ = nullptr;
-    QFrame* pnlExtraPrincipalButtons_ = nullptr;
-    QRadioButton* rbSinglePayment_ = nullptr;
-    QRadioButton* rbPaymentRange_ = nullptr;
-    QRadioButton* rbAllPayments_ = nullptr;
-    QLabel* lblFromPmt_ = nullptr;
-    QLabel* lblToPmt_ = nullptr;
-    TEditField* edtFromPayment_ = nullptr;
-    TEditField* edtToPayment_ = nullptr;
-    TEditField* edtExtraAmount_ = nullptr;
+    ExtraPaymentPanel* pnlExtraPrincipal_ = nullptr;
     TStringGrid* grdMonthly_ = nullptr;
     TStringGrid* grdAnnual_ = nullptr;
-
-    // The last prepayment choice, kept while the panel is closed.
-    std::uint8_t ExtraMode = 1;
-    std::int32_t ExtraFrom = 0;
-    std::int32_t ExtraTo = 0;
-    double ExtraAmount = 0;
-
-    schedule::PrepaymentBuild prepaymentBuild_ = schedule::PrepaymentBuild::Linear;
 };
 
 } // namespace larkspan

@@ -1,22 +1,19 @@
 #include "persistence/CalcFiles.h"
 
 #include "engine/Errors.h"
-#include "loantools/LoanCalculator.h"
-#include "loantools/PayoffSchedules.h"
 #include "persistence/CalcFileTable.h"
-#include "persistence/ControlValues.h"
 #include "persistence/TextFiles.h"
 #include "persistence/ValueText.h"
-#include "shell/AppState.h"
-#include "shell/Dialogs.h"
-#include "shell/Pages.h"
-#include "shell/Reset.h"
-#include "shell/ShellServices.h"
-#include "shell/StringGrid.h"
+#include "kit/amounts/Months.h"
+#include "kit/AppState.h"
+#include "kit/CalculatorPage.h"
+#include "kit/ControlValues.h"
+#include "kit/Dialogs.h"
+#include "kit/ShellServices.h"
+#include "kit/StringGrid.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QWidget>
 #include <cmath>
 
@@ -29,33 +26,26 @@ const QString kFilter = QStringLiteral("Larkspan File (*.lkp)");
 const QString kScheduleGrid = QStringLiteral("grdMonthlyAmortization");
 constexpr int kScheduleCells = 8;
 
-// The main window itself, for its caption and repaint.
-QWidget* mainWindow(ShellServices& shell)
-{
-    return dynamic_cast<QWidget*>(&shell);
-}
-
 void setCaption(ShellServices& shell, const QString& caption)
 {
-    if (QWidget* w = mainWindow(shell))
-        w->setWindowTitle(caption);
+    shell.window().setWindowTitle(caption);
 }
 
 void repaint(ShellServices& shell)
 {
-    if (QWidget* w = mainWindow(shell))
-        w->update();
+    shell.window().update();
 }
 
-AmortizationPage* amortizationPage(ShellServices& shell)
+// The control a line or key names; a name that does not resolve throws.
+QWidget* control(ShellServices& shell, const QString& name)
 {
-    return qobject_cast<AmortizationPage*>(shell.page(pages::Amortization));
+    return requireControl(&shell.window(), name);
 }
 
-void createPrepaymentList(ShellServices& shell)
+void afterWritten(ShellServices& shell)
 {
-    if (AmortizationPage* p = amortizationPage(shell))
-        p->CreatePrepaymentList();
+    for (CalculatorPage* p : shell.pages())
+        p->calculationFileWritten();
 }
 
 [[noreturn]] void badLine(int line, const QString& text, const char* what)
@@ -69,11 +59,9 @@ QString wholeText(double value)
 }
 
 // The text of one value line, taken from its page control or state value.
-// A control that does not exist gives an empty line (a readable one where
-// the line must convert).
 QString lineText(ShellServices& shell, const CalcLine& line)
 {
-    const QWidget* c = line.control.isEmpty() ? nullptr : shell.control(line.control);
+    const QWidget* c = line.control.isEmpty() ? nullptr : control(shell, line.control);
     switch (line.kind) {
     case LineKind::Header: return kCalcFileHeader.toString();
     case LineKind::StateWhole: return wholeText(statevalues::number(shell.state(), line.state));
@@ -83,18 +71,16 @@ QString lineText(ShellServices& shell, const CalcLine& line)
     case LineKind::BoxText: return controls::text(c);
     case LineKind::FieldWhole: return QString::number(controls::fieldWholeValue(c));
     case LineKind::Tick: return controls::tick(c) ? QStringLiteral("-1") : QStringLiteral("0");
-    case LineKind::ChosenItem: return QString::number(c ? controls::chosenItem(c) : 0);
-    case LineKind::Date: return valuetext::dateText(c ? controls::date(c) : QDate::currentDate());
+    case LineKind::ChosenItem: return QString::number(controls::chosenItem(c));
+    case LineKind::Date: return valuetext::dateText(controls::date(c));
     }
     return {};
 }
 
-// Writes the contents to `path`; the prepayment list is rebuilt afterwards,
-// as after every build of the file text.
 void writeCalcFile(ShellServices& shell, const QString& path)
 {
     const QByteArray bytes = encodeCalcFile(gatherCalcFile(shell));
-    createPrepaymentList(shell);
+    afterWritten(shell);
     textfiles::writeAll(path, bytes);
 }
 
@@ -244,7 +230,7 @@ CalcFileContents gatherCalcFile(ShellServices& shell)
     contents.values.reserve(table.size());
     for (const CalcLine& line : table)
         contents.values << lineText(shell, line);
-    if (const auto* grid = qobject_cast<const TStringGrid*>(shell.control(kScheduleGrid))) {
+    if (const auto* grid = qobject_cast<const TStringGrid*>(control(shell, kScheduleGrid))) {
         const int columns = std::min(grid->colCount(), kScheduleCells);
         contents.scheduleRows.reserve(std::max(0, grid->rowCount() - 1));
         for (int r = 1; r < grid->rowCount(); ++r) {
@@ -268,9 +254,7 @@ void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const
             statevalues::setNumber(shell.state(), line.state, v.number);
             continue;
         }
-        QWidget* c = shell.control(line.control);
-        if (!c)
-            continue;
+        QWidget* c = control(shell, line.control);
         switch (line.kind) {
         case LineKind::FieldText:
         case LineKind::Label:
@@ -285,20 +269,15 @@ void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const
         }
     }
 
-    if (auto* grid = qobject_cast<TStringGrid*>(shell.control(kScheduleGrid))) {
+    if (auto* grid = qobject_cast<TStringGrid*>(control(shell, kScheduleGrid))) {
         if (grid->colCount() < kScheduleCells)
             grid->setColCount(kScheduleCells);
         grid->setRowCount(1 + static_cast<int>(scheduleRows.size()));
         for (int r = 0; r < scheduleRows.size(); ++r)
             grid->cells().setRow(r + 1, scheduleRows.at(r));
     }
-    AmortizationPage* amortization = amortizationPage(shell);
-    if (amortization)
-        amortization->FillGrdAnnualAmortization();
-    createPrepaymentList(shell);
-    if (shell.activePageName() == pages::CompareLoans)
-        if (auto* calculator = qobject_cast<LoanCalculatorPage*>(shell.page(pages::CompareLoans)))
-            calculator->ChooseMarigridCalculator();
+    for (CalculatorPage* p : shell.pages())
+        p->calculationFileApplied();
 }
 
 // ---------------------------------------------------------------- actions
@@ -317,14 +296,15 @@ void SaveCalculationFileAs(ShellServices& shell)
 {
     saveUnderNewName(shell);
     repaint(shell);
-    createPrepaymentList(shell);
+    afterWritten(shell);
 }
 
 void CloseCalculationFile(ShellServices& shell)
 {
     if (shell.state().CurrentFileName.isEmpty())
         return;
-    RestoreZeroValues(shell);
+    for (CalculatorPage* p : shell.pages())
+        p->calculationFileClosed();
     setCaption(shell, kCaption);
 }
 
@@ -343,18 +323,13 @@ void OpenCalculationFile(ShellServices& shell)
         applyCalcFile(shell, values, contents.scheduleRows);
         AppState& state = shell.state();
         state.CurrentFileName = path;
-        const QString month = controls::text(shell.control(QStringLiteral("cbMonth")));
-        for (int m = 1; m <= 12; ++m)
-            if (month == QLocale::c().monthName(m, QLocale::ShortFormat))
-                state.StoredMonth = m;
-        if (const QWidget* year = shell.control(QStringLiteral("edtYear")))
-            state.StoredYear = controls::fieldWholeValue(year);
+        if (const int month = months::number(controls::text(control(shell, QStringLiteral("cbMonth")))))
+            state.StoredMonth = month;
+        state.StoredYear = controls::fieldWholeValue(control(shell, QStringLiteral("edtYear")));
     }
     setCaption(shell, kCaption + QStringLiteral(" - ") + QFileInfo(path).fileName());
-    if (AmortizationPage* amortization = amortizationPage(shell)) {
-        amortization->CalcAmortization();
-        amortization->CreatePrepaymentList();
-    }
+    for (CalculatorPage* p : shell.pages())
+        p->calculationFileOpened();
     repaint(shell);
 }
 

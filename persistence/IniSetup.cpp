@@ -1,12 +1,12 @@
 #include "persistence/IniSetup.h"
 
-#include "persistence/ControlValues.h"
 #include "persistence/IniFile.h"
 #include "persistence/SettingsTable.h"
 #include "persistence/TextFiles.h"
 #include "persistence/ValueText.h"
-#include "shell/AppState.h"
-#include "shell/ShellServices.h"
+#include "kit/AppState.h"
+#include "kit/ControlValues.h"
+#include "kit/ShellServices.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,9 +64,7 @@ void applyKey(ShellServices& shell, const SettingsKey& k, const KeyValue& v)
     }
     if (k.binding == Binding::None)
         return;
-    QWidget* c = shell.control(k.control);
-    if (!c)
-        return;
+    QWidget* c = requireControl(&shell.window(), k.control);
     switch (k.binding) {
     case Binding::Field:
         if (k.type == IniType::Text)
@@ -107,7 +105,7 @@ QString numberText(IniType type, double value)
     }
 }
 
-// The text a key is written as; nullopt when its control does not exist.
+// The text a key is written as; nothing for a key that is only read.
 std::optional<QString> writtenText(ShellServices& shell, const SettingsKey& k)
 {
     if (k.binding == Binding::State) {
@@ -117,9 +115,9 @@ std::optional<QString> writtenText(ShellServices& shell, const SettingsKey& k)
         }
         return numberText(k.type, statevalues::number(shell.state(), k.state));
     }
-    const QWidget* c = shell.control(k.control);
-    if (!c)
+    if (k.binding == Binding::None)
         return std::nullopt;
+    const QWidget* c = requireControl(&shell.window(), k.control);
     switch (k.binding) {
     case Binding::Field:
         if (k.type == IniType::Text)

@@ -1,5 +1,7 @@
 #include "persistence/SettingsTable.h"
 
+#include "calculators/math/PlanningMath.h"
+
 namespace larkspan {
 
 namespace {
@@ -148,14 +150,9 @@ QVector<SettingsKey> buildTable()
     t.numbered(QStringLiteral("Expense"), 22, Real, zero, Binding::Field, QStringLiteral("edtCABExpense"));
     t.field(QStringLiteral("DebtReduction1"), Real, zero, QStringLiteral("edtCABDebtReduction1"));
     t.field(QStringLiteral("DebtReduction2"), Real, zero, QStringLiteral("edtCABDebtReduction2"));
-    const QStringList labels = {
-        QStringLiteral("Food"), QStringLiteral("Housing"), QStringLiteral("Utilities"), QStringLiteral("Insurance"),
-        QStringLiteral("Car Payment"), QStringLiteral("Gasoline"), QStringLiteral("Clothing"), QStringLiteral("Education"),
-        QStringLiteral("Household"), QStringLiteral("Medical"), QStringLiteral("Pet Expenses"), QStringLiteral("Charity"),
-        QStringLiteral("Personal Care"), QStringLiteral("Entertainment"),
-    };
-    for (int i = 1; i <= 22; ++i)
-        t.field(QStringLiteral("Label") + QString::number(i), Text, i <= labels.size() ? labels.at(i - 1) : QStringLiteral("Other"),
+    const auto defaultItems = planning::defaultBudgetItems();
+    for (int i = 1; i <= planning::BudgetExpenseItems; ++i)
+        t.field(QStringLiteral("Label") + QString::number(i), Text, QString(defaultItems[std::size_t(i - 1)]),
                 QStringLiteral("edtBudgetItem") + QString::number(i));
     return keys;
 }

@@ -1,6 +1,6 @@
 #include "persistence/StateValues.h"
 
-#include "shell/AppState.h"
+#include "kit/AppState.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "persistence/ValueText.h"
 
-#include "shell/AmountText.h"
-#include "shell/Regional.h"
+#include "kit/amounts/AmountText.h"
+#include "kit/amounts/Regional.h"
 
 #include <QLocale>
 #include <cmath>

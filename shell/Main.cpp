@@ -1,25 +1,19 @@
 #include "shell/Main.h"
 
-#include "calculators/Budget.h"
-#include "calculators/Consolidation.h"
-#include "calculators/CreditCardDebt.h"
-#include "calculators/LoanDebt.h"
-#include "calculators/NetWorth.h"
-#include "calculators/PayoffOrSave.h"
 #include "calculators/SavingsPlan.h"
 #include "engine/Errors.h"
 #include "engine/Rw_money.h"
-#include "info/Help.h"
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
 #include "persistence/CalcFiles.h"
 #include "persistence/IniSetup.h"
-#include "shell/Application.h"
-#include "shell/CalculatorPage.h"
-#include "shell/Dialogs.h"
-#include "shell/Pages.h"
 #include "shell/Reset.h"
-#include "shell/Theme.h"
+#include "kit/amounts/Months.h"
+#include "kit/Application.h"
+#include "kit/CalculatorPage.h"
+#include "kit/Dialogs.h"
+#include "kit/Pages.h"
+#include "kit/Theme.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -27,7 +21,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QLocale>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QMenuBar>
@@ -97,12 +90,9 @@ void TfrmMain::FormCreate()
     if (auto* cbFrequency = findChild<QComboBox*>(QStringLiteral("cbFrequency")))
         if (const auto code = Rw_money::frequencyCodeForText(cbFrequency->currentText().toStdString()))
             state_.FrequencyCode = *code;
-    if (auto* cbMonth = findChild<QComboBox*>(QStringLiteral("cbMonth"))) {
-        const QLocale c = QLocale::c();
-        for (int m = 1; m <= 12; ++m)
-            if (cbMonth->currentText() == c.monthName(m, QLocale::ShortFormat))
-                state_.ScheduleStartMonth = m;
-    }
+    if (auto* cbMonth = findChild<QComboBox*>(QStringLiteral("cbMonth")))
+        if (const int month = months::number(cbMonth->currentText()))
+            state_.ScheduleStartMonth = month;
     loanCalculator_->applyEstimatesChoice();
 
     state_.SpreadLoanStepText = QStringLiteral(" ");
@@ -115,7 +105,7 @@ void TfrmMain::FormCreate()
     qApp->installEventFilter(this);
 
     state_.Today = QDateTime::currentDateTime();
-    state_.TodayMonthShort = QLocale::c().monthName(state_.Today.date().month(), QLocale::ShortFormat);
+    state_.TodayMonthShort = months::shortName(state_.Today.date().month());
     state_.TodayYear = state_.Today.date().year();
 
     // Tool tips in the hint window's font; they stay for four seconds
@@ -152,7 +142,7 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::RestoreZeroValues()
 {
-    larkspan::RestoreZeroValues(*this);
+    amortization_->RestoreZeroValues();
 }
 
 void TfrmMain::ResetCalculators(QObject* sender)
@@ -182,12 +172,18 @@ void TfrmMain::showPage(const QString& pageName)
         }
 }
 
-CalculatorPage* TfrmMain::page(const QString& pageName) const
+CalculatorPage* TfrmMain::activePage() const
 {
+    return qobject_cast<CalculatorPage*>(nbkMain_->currentWidget());
+}
+
+QList<CalculatorPage*> TfrmMain::pages() const
+{
+    QList<CalculatorPage*> out;
     for (int i = 0; i < nbkMain_->count(); ++i)
-        if (nbkMain_->widget(i)->objectName() == pageName)
-            return qobject_cast<CalculatorPage*>(nbkMain_->widget(i));
-    return nullptr;
+        if (auto* p = qobject_cast<CalculatorPage*>(nbkMain_->widget(i)))
+            out << p;
+    return out;
 }
 
 QWidget* TfrmMain::control(const QString& objectName) const
@@ -220,7 +216,7 @@ void TfrmMain::AppOnException(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const ArithmeticError&) {
         dialogs().information(arithmeticErrorMessage());
-        if (CalculatorPage* p = page(activePageName())) {
+        if (CalculatorPage* p = activePage()) {
             try {
                 p->recoverFromArithmeticError();
             } catch (...) {

@@ -1,11 +1,12 @@
 #pragma once
 // The main window: the frame (tool bar, title strip, notebook, status bar,
-// menus), start-up and close, navigation among the pages, and the
-// application-wide error handler. The pages build their own controls and
-// computations; this class owns them and the state they share.
+// menus), start-up and close, navigation among the pages, the links among
+// the pages, and the application-wide error handler. The pages build their
+// own controls and computations; this class owns them and the state they
+// share.
 
-#include "shell/AppState.h"
-#include "shell/ShellServices.h"
+#include "kit/AppState.h"
+#include "kit/ShellServices.h"
 
 #include <QMainWindow>
 #include <exception>
@@ -15,7 +16,6 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QStackedWidget;
-class QToolButton;
 class QAbstractButton;
 class QFrame;
 
@@ -43,9 +43,11 @@ public:
     // ShellServices
     AppState& state() override { return state_; }
     Dialogs& dialogs() override;
+    QWidget& window() override { return *this; }
     QString activePageName() const override;
+    CalculatorPage* activePage() const override;
+    QList<CalculatorPage*> pages() const override;
     void showPage(const QString& pageName) override;
-    CalculatorPage* page(const QString& pageName) const override;
     QWidget* control(const QString& objectName) const override;
     void setPrintingEnabled(bool enabled) override;
     void setResetEnabled(bool enabled) override;
@@ -109,16 +111,20 @@ private:
     void buildToolBar(QWidget* bar);
     void buildStatusBar(QWidget* bar);
     void buildMenus();
+    // Creates the pages in page order and connects what one page needs of
+    // another: every link between pages is made here.
     void buildPages();
-    void buildMenuPage(QWidget* page);
-    void buildSolutionsPage(QWidget* page);
-    void buildCustomCalcsPage(QWidget* page);
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();
     void placeRightHandButtons();
     // Lays the frame's strips out across the client area's current size.
     void layoutFrame();
+    // The title strip for a calculator page: the underlined main-menu link
+    // and the page's caption.
+    void showTitleOf(const PageInfo& page);
+    // "Back to Consolidation Comparisons" on the payoff schedules page.
+    void returnToLoanCalculator();
     void setTrioEnabled(const PageInfo& page, bool enabled);
     void setMainMenuTrioEnabled(bool enabled);
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
@@ -145,8 +151,6 @@ private:
     QMenu* mnuPopCalcs_ = nullptr;
     QMenu* mnuPopReset_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
-    QPlainTextEdit* memPrepayments_ = nullptr;
-    QPlainTextEdit* memFileContents_ = nullptr;
 
     NetWorthPage* netWorth_ = nullptr;
     LoanDebtPage* loanDebt_ = nullptr;

@@ -1,5 +1,5 @@
 // The main window's frame: tool bar, title strip, notebook, status bar,
-// menus, and the three pages that belong to the frame itself.
+// menus, and the pages with the links among them.
 #include "shell/Main.h"
 
 #include "calculators/Budget.h"
@@ -10,19 +10,19 @@
 #include "calculators/PayoffOrSave.h"
 #include "calculators/SavingsPlan.h"
 #include "info/Help.h"
-#include "shell/Dialogs.h"
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
 #include "persistence/CalcFiles.h"
 #include "reports/PrintDispatch.h"
-#include "shell/Hints.h"
-#include "shell/Pages.h"
-#include "shell/Theme.h"
+#include "shell/TextPages.h"
+#include "kit/Dialogs.h"
+#include "kit/Hints.h"
+#include "kit/Pages.h"
+#include "kit/Placed.h"
+#include "kit/Theme.h"
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -39,19 +39,6 @@ constexpr int kTitleHeight = 27;
 constexpr int kStatusHeight = 19;
 constexpr int kStatusPanel0Width = 120;
 
-QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-// A small picture for a tool button, drawn from the style's standard icons.
-QIcon toolIcon(QStyle* style, QStyle::StandardPixmap pixmap)
-{
-    return style->standardIcon(pixmap);
-}
 } // namespace
 
 QAction* TfrmMain::addMenuItem(QMenu* menu, const QString& name, const QString& caption)
@@ -93,13 +80,13 @@ void TfrmMain::buildFrame()
     titlePalette.setColor(QPalette::WindowText, theme::captionText());
     pnlCalculatorName_->setPalette(titlePalette);
     const QFont titleFont = theme::pixelFont(QStringLiteral("Arial"), 19);
-    lblMainMenu_ = plainLabel(pnlCalculatorName_, QStringLiteral("lblMainMenu"), QStringLiteral("Main Menu"));
-    lblMainMenu_->setGeometry(11, 3, 97, 22);
+    lblMainMenu_ = placeLabel(pnlCalculatorName_, QStringLiteral("Main Menu"), {11, 3, 97, 22}, Qt::AlignLeft | Qt::AlignVCenter,
+                              QStringLiteral("lblMainMenu"));
     lblMainMenu_->setFont(titleFont);
     lblMainMenu_->setCursor(Qt::PointingHandCursor);
     lblMainMenu_->installEventFilter(this);
-    lblCalculatorName_ = plainLabel(pnlCalculatorName_, QStringLiteral("lblCalculatorName"), QString());
-    lblCalculatorName_->setGeometry(109, 3, 448, 22);
+    lblCalculatorName_ = placeLabel(pnlCalculatorName_, QString(), {109, 3, 448, 22}, Qt::AlignLeft | Qt::AlignVCenter,
+                                    QStringLiteral("lblCalculatorName"));
     lblCalculatorName_->setFont(titleFont);
 
     nbkMain_ = new QStackedWidget(client_);
@@ -115,13 +102,14 @@ void TfrmMain::buildFrame()
     statusBar_->setMouseTracking(true);
     buildStatusBar(statusBar_);
 
-    // Text stores that the user never sees.
-    memPrepayments_ = new QPlainTextEdit(client_);
-    memPrepayments_->setObjectName(QStringLiteral("memPrepayments"));
-    memPrepayments_->hide();
-    memFileContents_ = new QPlainTextEdit(client_);
-    memFileContents_->setObjectName(QStringLiteral("memFileContents"));
-    memFileContents_->hide();
+    // Text stores that the user never sees: the prepayment list of the payoff
+    // schedule, and the file buffer (calculation files are built in memory,
+    // so it stays empty; it keeps its name for whoever looks for it).
+    for (const char* name : {"memPrepayments", "memFileContents"}) {
+        auto* memo = new QPlainTextEdit(client_);
+        memo->setObjectName(QLatin1String(name));
+        memo->hide();
+    }
 
     setContextMenuPolicy(Qt::DefaultContextMenu);
     layoutFrame();
@@ -183,7 +171,7 @@ void TfrmMain::buildToolBar(QWidget* bar)
         b->setObjectName(QLatin1String(tool.name));
         b->setGeometry(tool.left, 4, 25, 25);
         b->setAutoRaise(true);
-        b->setIcon(toolIcon(style(), tool.icon));
+        b->setIcon(style()->standardIcon(tool.icon));
         b->setIconSize(QSize(16, 16));
         b->setFocusPolicy(Qt::NoFocus);
         setHint(b, QLatin1String(tool.hint));
@@ -238,7 +226,8 @@ void TfrmMain::buildStatusBar(QWidget* bar)
     statusPanel0_->setGeometry(0, 0, kStatusPanel0Width, kStatusHeight);
     statusPanel0_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusPanel0_->setMouseTracking(true);
-    statusPanel1_ = plainLabel(bar, QStringLiteral("statusPanel1"), QStringLiteral("Welcome to Larkspan by Quillmoor Software"));
+    statusPanel1_ = placeLabel(bar, QStringLiteral("Welcome to Larkspan by Quillmoor Software"), {}, Qt::AlignLeft | Qt::AlignVCenter,
+                               QStringLiteral("statusPanel1"));
     statusPanel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusPanel1_->setMouseTracking(true);
 
@@ -355,13 +344,9 @@ void TfrmMain::btnResetClick()
 
 void TfrmMain::buildPages()
 {
-    auto* menu = new CalculatorPage(*this, pages::Menu, nbkMain_);
-    nbkMain_->addWidget(menu);
-    buildMenuPage(menu);
+    auto* menu = addPage<MenuPage>();
     netWorth_ = addPage<NetWorthPage>();
-    auto* solutions = new CalculatorPage(*this, pages::Solutions, nbkMain_);
-    nbkMain_->addWidget(solutions);
-    buildSolutionsPage(solutions);
+    addPage<SolutionsPage>();
     loanDebt_ = addPage<LoanDebtPage>();
     creditCardDebt_ = addPage<CreditCardDebtPage>();
     consolidation_ = addPage<ConsolidationPage>();
@@ -370,116 +355,19 @@ void TfrmMain::buildPages()
     payoffOrSave_ = addPage<PayoffOrSavePage>();
     savingsPlan_ = addPage<SavingsPlanPage>();
     budget_ = addPage<BudgetPage>();
-    auto* custom = new CalculatorPage(*this, pages::CustomCalcs, nbkMain_);
-    nbkMain_->addWidget(custom);
-    buildCustomCalcsPage(custom);
-}
+    auto* custom = addPage<CustomCalcsPage>();
 
-void TfrmMain::buildMenuPage(QWidget* page)
-{
-    auto* logo = new QLabel(page);
-    logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setGeometry(19, 21, 420, 100);
-    QPixmap picture(420, 100);
-    picture.fill(Qt::transparent);
-    {
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(theme::navy());
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRect(4, 10, 80, 80), 14, 14);
-        p.setBrush(QColor(0xB0, 0x8F, 0xE0));
-        for (int i = 0; i < 3; ++i)
-            p.drawEllipse(QPointF(44, 30 + i * 20), 9 - i * 1.5, 9 - i * 1.5);
-        p.setPen(theme::navy());
-        p.setFont(theme::pixelFont(QStringLiteral("Arial"), 46, true, true));
-        p.drawText(QRect(100, 6, 320, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Larkspan"));
-        p.setFont(theme::pixelFont(QStringLiteral("Arial"), 16));
-        p.drawText(QRect(102, 64, 320, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Personal debt management tools"));
-    }
-    logo->setPixmap(picture);
-
-    auto* intro = new QLabel(page);
-    intro->setObjectName(QStringLiteral("HTMLabel1"));
-    intro->setGeometry(20, 141, 430, 227);
-    intro->setFont(theme::arial(10));
-    intro->setWordWrap(true);
-    intro->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    intro->setTextFormat(Qt::RichText);
-    intro->setText(QStringLiteral(
-        "<p>Larkspan&trade; is meant to help you understand and manage your personal debt: build a snapshot of your "
-        "current financial condition, list each of your debts, and weigh the ways out of debt that are open to you.</p>"
-        "<p>No software can tell you what to do with your money, but these tools may help you focus on options you "
-        "have not yet considered.</p>"
-        "<p>Always consult a qualified financial advisor before you act on any of the figures shown here.</p>"));
-
-    auto* title = plainLabel(page, QStringLiteral("lblTitleCalculators"), QStringLiteral("Debt Management Tools"));
-    title->move(487, 24);
-    title->setFont(theme::pixelFont(QStringLiteral("Arial"), 15, true, true));
-    QPalette tp = title->palette();
-    tp.setColor(QPalette::WindowText, theme::navy());
-    title->setPalette(tp);
-    title->adjustSize();
-
-    std::vector<std::pair<int, QPushButton*>> byTabOrder;
-    for (const PageInfo& p : pageTable()) {
-        if (p.button.isEmpty())
-            continue;
-        auto* b = new QPushButton(p.buttonCaption, page);
-        b->setObjectName(p.button);
-        b->setGeometry(487, p.buttonTop, 279, 42);
-        b->setFont(theme::pixelFont(QStringLiteral("Arial"), 17, true));
-        setHint(b, p.buttonHint);
-        connect(b, &QPushButton::clicked, this, [this, b] { gotoChosenCalculator(b); });
-        byTabOrder.emplace_back(p.buttonTabOrder, b);
-    }
-    std::sort(byTabOrder.begin(), byTabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < byTabOrder.size(); ++i)
-        QWidget::setTabOrder(byTabOrder[i - 1].second, byTabOrder[i].second);
-}
-
-void TfrmMain::buildSolutionsPage(QWidget* page)
-{
-    auto* heading = plainLabel(page, QStringLiteral("Label106"), QStringLiteral("3 Important Steps to Managing Your Debt"));
-    heading->move(20, 26);
-    heading->setFont(theme::pixelFont(QStringLiteral("Arial"), 16, true));
-    heading->adjustSize();
-    auto* text = new QLabel(page);
-    text->setObjectName(QStringLiteral("HTMLabel2"));
-    text->setGeometry(54, 64, 675, 393);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    text->setFont(theme::arial(10));
-    text->setTextFormat(Qt::RichText);
-    text->setText(QStringLiteral(
-        "<p>There are three ways to get out of debt: increase your income, decrease your expenses, or consolidate "
-        "your debts into one loan with a lower payment and use the money it frees each month to pay your debt down "
-        "faster. Most households do best with a mix of all three.</p>"
-        "<p><b>Increase Income</b><br>A second job, overtime, selling what you no longer use or turning a hobby into "
-        "paid work all add to what you can put against your debt. Every extra dollar goes furthest on the debt with "
-        "the highest rate.</p>"
-        "<p><b>Reduce Expenses</b><br>List what you spend each month with the budget calculator. Small, steady cuts "
-        "to food, entertainment and subscriptions add up, and closing accounts you do not need keeps new debt from "
-        "building up.</p>"
-        "<p><b>Consolidate Debts</b><br>One loan at a lower rate can replace several card and loan payments. Use the "
-        "Consider Consolidation calculator to see how much a consolidation loan would lower your monthly payment, and "
-        "put the difference towards paying the loan off early.</p>"
-        "<p><a href=\"https://larkspan.example.com/managing-debt\">Read more about managing debt</a></p>"));
-    connect(text, &QLabel::linkActivated, this, [this](const QString& link) { dialogs().openUrl(QUrl(link)); });
-}
-
-void TfrmMain::buildCustomCalcsPage(QWidget* page)
-{
-    auto* text = new QLabel(page);
-    text->setObjectName(QStringLiteral("lblBlankOnPurpose"));
-    text->setTextFormat(Qt::RichText);
-    text->setText(QStringLiteral("<span style=\"font-size:11pt\">This Page Blank on Purpose</span>"));
-    text->setGeometry(20, 20, 400, 30);
-    auto* back = new QPushButton(QStringLiteral("Return to Main Menu"), page);
-    back->setObjectName(QStringLiteral("btnReturnToMainMenu"));
-    back->setGeometry(20, 60, 160, 28);
-    setHint(back, QStringLiteral("Return to Main Menu"));
-    connect(back, &QPushButton::clicked, this, [this, back] { gotoChosenCalculator(back); });
+    connect(menu, &MenuPage::navigationRequested, this, &TfrmMain::gotoChosenCalculator);
+    connect(custom, &CustomCalcsPage::navigationRequested, this, &TfrmMain::gotoChosenCalculator);
+    // The consolidation list follows the ticked rows of both tallies; a loan
+    // recalculation refreshes it at once, card changes at its next entry.
+    consolidation_->setDebtSources([this] {
+        return ConsolidationPage::DebtSources{creditCardDebt_->debtSources(), loanDebt_->debtSources()};
+    });
+    connect(loanDebt_, &LoanDebtPage::rowsChanged, consolidation_, &ConsolidationPage::FillDebtArray);
+    // A double-click on a spread table cell opens its payoff schedule.
+    connect(loanCalculator_, &LoanCalculatorPage::scheduleRequested, amortization_, &AmortizationPage::ShowAmortization);
+    connect(amortization_, &AmortizationPage::returnToCalculatorRequested, this, &TfrmMain::returnToLoanCalculator);
 }
 
 } // namespace larkspan

@@ -4,9 +4,9 @@
 
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
-#include "shell/CalculatorPage.h"
-#include "shell/Hints.h"
-#include "shell/Pages.h"
+#include "kit/CalculatorPage.h"
+#include "kit/Hints.h"
+#include "kit/Pages.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -73,9 +73,8 @@ void TfrmMain::gotoChosenCalculator(QObject* sender)
     if (!toMenu && !target)
         return;
 
+    amortization_->closeExtraPanel();
     setPrevNextEnabled(true);
-    if (amortization_->closeExtraPanel())
-        setPrevNextEnabled(true);
 
     if (toMenu) {
         MainMenuLabelOff();
@@ -89,23 +88,34 @@ void TfrmMain::gotoChosenCalculator(QObject* sender)
         return;
     }
 
-    MainMenuLabelOn();
-    lblCalculatorName_->setText(target->caption);
+    showTitleOf(*target);
     EnableMnuCalcItems();
     setTrioEnabled(*target, false);
     EnablePrinting();
     showPage(target->name);
     setResetEnabled(true);
-    if (CalculatorPage* p = page(target->name))
+    if (CalculatorPage* p = activePage())
         p->enterPage();
+}
+
+void TfrmMain::showTitleOf(const PageInfo& page)
+{
+    MainMenuLabelOn();
+    lblCalculatorName_->setText(page.caption);
+}
+
+void TfrmMain::returnToLoanCalculator()
+{
+    showPage(pages::CompareLoans);
+    setPrevNextEnabled(true);
+    showTitleOf(*pageInfo(pages::CompareLoans));
 }
 
 void TfrmMain::nbkMainPageChanged()
 {
     if (activePageName() != pages::Amortization)
         return;
-    MainMenuLabelOn();
-    lblCalculatorName_->setText(pageInfo(pages::Amortization)->caption);
+    showTitleOf(*pageInfo(pages::Amortization));
     EnableMnuCalcItems();
     EnablePrinting();
     setResetEnabled(true);
@@ -160,7 +170,7 @@ void TfrmMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         placeRightHandButtons();
-        if (CalculatorPage* p = page(activePageName()))
+        if (CalculatorPage* p = activePage())
             p->windowActivated();
     }
 }

@@ -1,8 +1,8 @@
 // The amount rules of the edit fields and labels, and the regional
 // conventions they follow, without any window.
 #include "engine/Errors.h"
-#include "shell/AmountText.h"
-#include "shell/Regional.h"
+#include "kit/amounts/AmountText.h"
+#include "kit/amounts/Regional.h"
 #include "support/TestMain.h"
 
 using namespace larkspan;

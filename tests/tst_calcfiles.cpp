@@ -4,10 +4,10 @@
 #include "engine/Errors.h"
 #include "persistence/CalcFileTable.h"
 #include "persistence/CalcFiles.h"
-#include "persistence/ControlValues.h"
+#include "kit/ControlValues.h"
 #include "persistence/TextFiles.h"
-#include "shell/AppState.h"
-#include "shell/StringGrid.h"
+#include "kit/AppState.h"
+#include "kit/StringGrid.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
@@ -63,7 +63,7 @@ QList<int> fillEveryLine(TfrmMain& w)
         }
     }
     if (!missing.isEmpty())
-        qWarning("file lines without a control yet: %s", qPrintable(missing.join(QLatin1Char(' '))));
+        QTest::qFail(qPrintable(QStringLiteral("file lines without a control: ") + missing.join(QLatin1Char(' '))), __FILE__, __LINE__);
     return present;
 }
 } // namespace

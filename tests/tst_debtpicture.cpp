@@ -1,8 +1,8 @@
 // The debt picture: loan and card tallies, the consolidation list and its
 // sort, and the consolidation comparison, first as plain functions, then
 // through the real window.
-#include "calculators/DebtMath.h"
-#include "shell/AmountText.h"
+#include "calculators/math/DebtMath.h"
+#include "kit/amounts/AmountText.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 

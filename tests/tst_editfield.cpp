@@ -1,7 +1,7 @@
 // The edit field driven by typed keys: what the keyboard may enter, how a
 // figure looks while and after it is typed, and when the page recomputes.
-#include "shell/EditField.h"
-#include "shell/Theme.h"
+#include "kit/EditField.h"
+#include "kit/Theme.h"
 #include "support/TestMain.h"
 
 #include <QSignalSpy>

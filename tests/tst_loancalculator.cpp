@@ -6,11 +6,11 @@
 #include "support/TestMain.h"
 
 #include "loantools/LoanCalculator.h"
-#include "shell/EditField.h"
-#include "shell/Hints.h"
+#include "kit/EditField.h"
+#include "kit/Hints.h"
 #include "shell/Main.h"
-#include "shell/RadioGroup.h"
-#include "shell/StringGrid.h"
+#include "kit/RadioGroup.h"
+#include "kit/StringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

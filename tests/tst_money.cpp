@@ -1,7 +1,7 @@
 // Time-value functions and the frequency table.
 #include "engine/Errors.h"
 #include "engine/Rw_money.h"
-#include "support/TestMain.h"
+#include <QtTest>
 
 #include <cmath>
 #include <optional>
@@ -264,5 +264,5 @@ void TestMoney::rateBelowMinusOneHundredPercentPerPeriodIsInvalid()
     QVERIFY_THROWS_EXCEPTION(ArithmeticError, RateForPayment(6, 12.0, 1000.0, 0.0, -5000.0));
 }
 
-LARKSPAN_TEST_MAIN(TestMoney)
+QTEST_APPLESS_MAIN(TestMoney)
 #include "tst_money.moc"

@@ -1,7 +1,7 @@
 // The payoff schedule of one loan, its prepayments and its row texts.
 #include "engine/Errors.h"
 #include "engine/Rw_mortgage.h"
-#include "support/TestMain.h"
+#include <QtTest>
 
 #include <algorithm>
 #include <iterator>
@@ -492,5 +492,5 @@ void TestMortgage::rowTexts()
     QCOMPARE(QString::fromStdString(texts[8]), text);
 }
 
-LARKSPAN_TEST_MAIN(TestMortgage)
+QTEST_APPLESS_MAIN(TestMortgage)
 #include "tst_mortgage.moc"

@@ -3,8 +3,8 @@
 // the close query and the first-run help topic.
 #include "calculators/NetWorth.h"
 #include "engine/Errors.h"
-#include "shell/AppState.h"
-#include "shell/Pages.h"
+#include "kit/AppState.h"
+#include "kit/Pages.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 

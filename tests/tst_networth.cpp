@@ -1,8 +1,8 @@
 // The net worth page: its lists, the sums on leaving a field, the colours of
 // the result, and where the focus goes.
-#include "calculators/NetWorthMath.h"
-#include "shell/EditField.h"
-#include "shell/Theme.h"
+#include "calculators/math/NetWorthMath.h"
+#include "kit/EditField.h"
+#include "kit/Theme.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 

@@ -8,13 +8,13 @@
 
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
-#include "loantools/ScheduleMath.h"
+#include "loantools/math/ScheduleMath.h"
 #include "engine/Errors.h"
-#include "shell/AmountText.h"
-#include "shell/EditField.h"
-#include "shell/Regional.h"
-#include "shell/RadioGroup.h"
-#include "shell/StringGrid.h"
+#include "kit/amounts/AmountText.h"
+#include "kit/EditField.h"
+#include "kit/amounts/Regional.h"
+#include "kit/RadioGroup.h"
+#include "kit/StringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -259,7 +259,7 @@ private Q_SLOTS:
         test::dialogs().clear();
         fx.window().state().ClickedColumn = 0;
         fx.window().state().ClickedRow = 3;
-        fx.window().amortizationPage()->ShowAmortization();
+        fx.window().loanCalculatorPage()->grdMGDblClick();
         QVERIFY(test::dialogs().messages.isEmpty());
         QCOMPARE(fx.window().activePageName(), QStringLiteral("pgCompareConsolidationLoans"));
     }
@@ -315,11 +315,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, list);
         QFETCH(bool, fails);
-        const auto build = [&](schedule::PrepaymentBuild how, RecordingObserver& observer, bool& failed) {
+        using Apply = void (*)(TMortgage&, const QString&, TMortgageObserver*);
+        const auto build = [&](Apply apply, RecordingObserver& observer, bool& failed) {
             TMortgage m(60, 50000, 0.0875, 12, 1, 2009);
             failed = false;
             try {
-                schedule::applyPrepaymentList(m, list, how, &observer);
+                apply(m, list, &observer);
             } catch (const ConversionError&) {
                 failed = true;
             }
@@ -327,8 +328,8 @@ private Q_SLOTS:
         };
         RecordingObserver linearObserver, perLineObserver;
         bool linearFailed = false, perLineFailed = false;
-        const auto linear = build(schedule::PrepaymentBuild::Linear, linearObserver, linearFailed);
-        const auto perLine = build(schedule::PrepaymentBuild::PerLine, perLineObserver, perLineFailed);
+        const auto linear = build(&schedule::applyPrepaymentList, linearObserver, linearFailed);
+        const auto perLine = build(&schedule::applyPrepaymentListLineByLine, perLineObserver, perLineFailed);
         QCOMPARE(linearFailed, fails);
         QCOMPARE(perLineFailed, fails);
         QVERIFY(linear == perLine);

@@ -1,14 +1,14 @@
 // The planning pages: payoff or save, the savings plan table and the budget,
 // through their arithmetic and through the real window.
 #include "calculators/Budget.h"
-#include "calculators/PlanningMath.h"
+#include "calculators/math/PlanningMath.h"
 #include "calculators/SavingsPlan.h"
-#include "shell/AmountText.h"
-#include "shell/AppState.h"
-#include "shell/EditField.h"
-#include "shell/RadioGroup.h"
-#include "shell/StringGrid.h"
-#include "shell/Theme.h"
+#include "kit/amounts/AmountText.h"
+#include "kit/AppState.h"
+#include "kit/EditField.h"
+#include "kit/RadioGroup.h"
+#include "kit/StringGrid.h"
+#include "kit/Theme.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 

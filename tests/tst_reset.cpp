@@ -1,11 +1,11 @@
 // Resetting pages to zeros or to their worked example, through the real
 // window: the reset menu acts on the page on show, and the sample figures
 // agree across pages.
-#include "shell/CalculatorPage.h"
-#include "shell/EditField.h"
-#include "shell/Pages.h"
-#include "shell/RadioGroup.h"
-#include "shell/Theme.h"
+#include "kit/CalculatorPage.h"
+#include "kit/EditField.h"
+#include "kit/Pages.h"
+#include "kit/RadioGroup.h"
+#include "kit/Theme.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
@@ -158,7 +158,7 @@ void TestReset::zeroSetClearsEveryInput()
     QFETCH(QString, page);
     MainWindowFixture f;
     enter(f, QLatin1StringView(page.toLatin1()));
-    QWidget* pageWidget = f.window().page(page);
+    QWidget* pageWidget = f.window().activePage();
     QVERIFY(pageWidget);
 
     f.click(kSamples);

@@ -6,7 +6,7 @@
 #include "persistence/SettingsTable.h"
 #include "persistence/TextFiles.h"
 #include "persistence/ValueText.h"
-#include "shell/AppState.h"
+#include "kit/AppState.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
@@ -114,8 +114,7 @@ private Q_SLOTS:
         for (const SettingsKey& k : settingsTable())
             if (!k.control.isEmpty() && !f.window().control(k.control))
                 missing << k.control;
-        if (!missing.isEmpty())
-            qWarning("settings keys without a control yet: %s", qPrintable(missing.join(QLatin1Char(' '))));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
     }
 
     void firstStartWithoutFile()
@@ -169,27 +168,15 @@ private Q_SLOTS:
 
     void loanAndBudgetNameSurviveRestart()
     {
-        bool haveLoan = false, haveItem = false;
         run([&](test::MainWindowFixture& f) {
-            if (auto* loan = f.window().findChild<QLineEdit*>(QStringLiteral("edtLoan"))) {
-                haveLoan = true;
-                loan->setText(QStringLiteral("75,000.00"));
-            }
-            if (auto* item = f.window().findChild<QLineEdit*>(QStringLiteral("edtBudgetItem11"))) {
-                haveItem = true;
-                item->setText(QStringLiteral("Garden"));
-            }
+            f.field<QLineEdit>(QStringLiteral("edtLoan"))->setText(QStringLiteral("75,000.00"));
+            f.field<QLineEdit>(QStringLiteral("edtBudgetItem11"))->setText(QStringLiteral("Garden"));
         });
-        if (haveLoan)
-            QCOMPARE(readIni().value(QStringLiteral("CompareConsolidationLoans"), QStringLiteral("Loan")).value_or(QString()), QStringLiteral("75000"));
+        QCOMPARE(readIni().value(QStringLiteral("CompareConsolidationLoans"), QStringLiteral("Loan")).value_or(QString()), QStringLiteral("75000"));
         run([&](test::MainWindowFixture& f) {
-            if (haveLoan)
-                QCOMPARE(f.field<QLineEdit>(QStringLiteral("edtLoan"))->text(), QStringLiteral("75,000.00"));
-            if (haveItem)
-                QCOMPARE(f.field<QLineEdit>(QStringLiteral("edtBudgetItem11"))->text(), QStringLiteral("Garden"));
+            QCOMPARE(f.field<QLineEdit>(QStringLiteral("edtLoan"))->text(), QStringLiteral("75,000.00"));
+            QCOMPARE(f.field<QLineEdit>(QStringLiteral("edtBudgetItem11"))->text(), QStringLiteral("Garden"));
         });
-        if (!haveLoan || !haveItem)
-            qWarning("edtLoan or edtBudgetItem11 not built yet");
     }
 
     void unwritableSettingsReachGenericMessage()

@@ -6,11 +6,11 @@
 #include "support/TestMain.h"
 
 #include "loantools/LoanCalculator.h"
-#include "loantools/LoanMath.h"
-#include "shell/EditField.h"
-#include "shell/RadioGroup.h"
-#include "shell/StringGrid.h"
-#include "shell/Theme.h"
+#include "loantools/math/LoanMath.h"
+#include "kit/EditField.h"
+#include "kit/RadioGroup.h"
+#include "kit/StringGrid.h"
+#include "kit/Theme.h"
 
 #include <QRadioButton>
 

@@ -1,7 +1,7 @@
 // Saves a picture of the main window to a PNG file, optionally after
 // navigating to a page by the objectName of its main-menu button:
 //   larkspan-screenshot OUT.png [btnTallyYourLoanDebt]
-#include "shell/Application.h"
+#include "kit/Application.h"
 #include "shell/Main.h"
 
 #include <QAbstractButton>

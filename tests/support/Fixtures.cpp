@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <stdexcept>
 
 namespace larkspan::test {
 
@@ -21,6 +22,13 @@ MainWindowFixture::MainWindowFixture() : window_(std::make_unique<TfrmMain>())
 }
 
 MainWindowFixture::~MainWindowFixture() = default;
+
+void MainWindowFixture::missing(const QString& name, const char* what)
+{
+    const QByteArray message = "no " + QByteArray(what) + " named " + name.toUtf8();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+    throw std::logic_error(message.toStdString());
+}
 
 void MainWindowFixture::activate()
 {
@@ -39,16 +47,12 @@ void MainWindowFixture::click(const QString& name)
         a->trigger();
         return;
     }
-    qWarning("nothing to click named %s", qPrintable(name));
+    missing(name, "button or menu item");
 }
 
 void MainWindowFixture::typeAndLeave(const QString& fieldName, const QString& text)
 {
-    auto* edit = window_->findChild<QLineEdit*>(fieldName);
-    if (!edit) {
-        qWarning("no edit field named %s", qPrintable(fieldName));
-        return;
-    }
+    auto* edit = field<QLineEdit>(fieldName);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);

@@ -22,13 +22,14 @@ public:
     ~MainWindowFixture();
 
     TfrmMain& window() { return *window_; }
-    // A control by objectName; fails the test when missing or of another type.
+    // A control by objectName. A name that does not resolve to a control of
+    // that type fails the test at once: the lookup never hands back null.
     template <class T>
     T* field(const QString& name) const
     {
         T* w = window_->findChild<T*>(name);
         if (!w)
-            qWarning("no control named %s of the expected type", qPrintable(name));
+            missing(name, "control of the expected type");
         return w;
     }
     // Clicks a button or triggers a menu item by objectName.
@@ -39,6 +40,9 @@ public:
     void activate();
 
 private:
+    // Records the failure and stops the test.
+    [[noreturn]] static void missing(const QString& name, const char* what);
+
     std::unique_ptr<TfrmMain> window_;
 };
 

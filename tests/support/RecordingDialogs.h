@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs that record what the program shows and answer as the test says.
 
-#include "shell/Dialogs.h"
+#include "kit/Dialogs.h"
 
 #include <QQueue>
 #include <QStringList>

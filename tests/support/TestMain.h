@@ -4,7 +4,7 @@
 // regional conventions), the application object that reports errors the way
 // the program does, and recording dialogs in place of real ones.
 
-#include "shell/Application.h"
+#include "kit/Application.h"
 
 #include <QtTest>
 

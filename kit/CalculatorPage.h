@@ -1,0 +1,63 @@
+#pragma once
+// A page of the main notebook. Its objectName is the page name; it builds
+// its own controls and computations. The main window, the resets and the
+// calculation files call the hooks below; a page overrides those that
+// concern it.
+
+#include "kit/ControlValues.h"
+#include "kit/ShellServices.h"
+
+#include <QWidget>
+
+namespace larkspan {
+
+struct AppState;
+
+enum class ResetChoice { Zero, Samples };
+
+class CalculatorPage : public QWidget {
+    Q_OBJECT
+public:
+    CalculatorPage(ShellServices& shell, const QString& pageName, QWidget* parent = nullptr);
+
+    QString pageName() const { return objectName(); }
+
+    // Entry actions and focus, run by navigation after the page is shown.
+    virtual void enterPage() {}
+    // Runs after the application-wide handler has shown the message for an
+    // arithmetic error raised while this page was active.
+    virtual void recoverFromArithmeticError() {}
+    // Runs when the main window is activated while this page is on show.
+    virtual void windowActivated() {}
+
+    // Resets: the zero or sample values of the page's controls (empty for a
+    // page with no values of its own), and the page's own calculation, run
+    // once they are written so that every result matches them.
+    virtual ValueSet resetValues(ResetChoice choice) const;
+    virtual void recalculateAfterReset(ResetChoice choice);
+
+    // Calculation files: run on every page, in page order, once the text of
+    // a file has been built for saving; once a file's values and schedule
+    // rows are in place; once an opened file has become the current one; and
+    // when the current file is closed.
+    virtual void calculationFileWritten() {}
+    virtual void calculationFileApplied() {}
+    virtual void calculationFileOpened() {}
+    virtual void calculationFileClosed() {}
+
+protected:
+    ShellServices& shell() const { return shell_; }
+    AppState& state() const;
+
+    // A child control by objectName; nullptr when there is none.
+    template <class T>
+    T* child(const QString& name) const
+    {
+        return findChild<T*>(name);
+    }
+
+private:
+    ShellServices& shell_;
+};
+
+} // namespace larkspan
