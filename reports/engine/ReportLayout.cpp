@@ -264,7 +264,7 @@ void placeCrossTable(const CrossTable& table, const CrossTableData& cells, doubl
             flow.markFresh();
         }
         for (int r = 0; r < cells.rowCount(); ++r) {
-            if (flow.y() + table.rowHeight > flow.bottom() + FitTolerance && !flow.pageIsFresh()) {
+            if (flow.y() + table.rowHeight > flow.bottom() && !flow.pageIsFresh()) {
                 flow.finishPage();
                 flow.startPage(nullptr);
                 flow.markFresh();
