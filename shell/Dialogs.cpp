@@ -1,5 +1,7 @@
 #include "shell/Dialogs.h"
 
+#include "info/help/HelpViewer.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -39,8 +41,8 @@ public:
         // The program asks about overwriting itself.
         return QFileDialog::getSaveFileName(parentWindow(), title, initialPath, filter, nullptr, QFileDialog::DontConfirmOverwrite);
     }
-    void showHelp(int) override {}
-    void closeHelp() override {}
+    void showHelp(int context) override { help::showHelpTopic(context); }
+    void closeHelp() override { help::closeHelpWindow(); }
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
