@@ -16,6 +16,7 @@ constexpr L kOnlineVersionSite("https://larkspan-online.example.net/");
 constexpr L kReferralTag("larkspan20");
 // The update page of this release.
 constexpr L kUpdatePage("updates/larkspan-2-0.htm");
+constexpr L kManagingDebtPage("managing-debt.htm");
 constexpr L kSuggestionsAddress("suggestions@larkspan.example.com");
 constexpr L kSupportAddress("support@larkspan.example.com");
 
@@ -106,6 +107,11 @@ QUrl productHomeAddress()
 QUrl onlineVersionAddress()
 {
     return webAddress({L("urlOnlineVersion"), kOnlineVersionSite, L(""), true});
+}
+
+QUrl managingDebtAddress()
+{
+    return webAddress({L("HTMLabel2"), kProductSite, kManagingDebtPage, true});
 }
 
 std::optional<QUrl> webAddressFor(QStringView sender)

@@ -51,6 +51,9 @@ QUrl webAddress(const WebCommand& command);
 QUrl productHomeAddress();
 // The home page of the online version with the referral query.
 QUrl onlineVersionAddress();
+// The product site's page about managing debt, with the referral query
+// (the closing link of the solutions page).
+QUrl managingDebtAddress();
 
 // The address that the web command named `sender` opens; nothing when no
 // web command has that name.

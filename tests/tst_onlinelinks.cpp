@@ -177,7 +177,7 @@ void TestOnlineLinks::nothingToOpenWithBeepsAndKeepsTheTarget()
 
 void TestOnlineLinks::everyAddressIsSecureOnAReservedHost()
 {
-    QList<QUrl> addresses{links::productHomeAddress(), links::onlineVersionAddress()};
+    QList<QUrl> addresses{links::productHomeAddress(), links::onlineVersionAddress(), links::managingDebtAddress()};
     for (const links::WebCommand& command : links::webCommands())
         addresses << links::webAddress(command);
     for (const QUrl& url : addresses) {
