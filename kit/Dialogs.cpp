@@ -15,6 +15,12 @@ QPointer<QWidget>& parentWindow()
     return window;
 }
 
+Dialogs::HelpViewer& helpViewer()
+{
+    static Dialogs::HelpViewer viewer;
+    return viewer;
+}
+
 // The dialogs a user answers.
 class QtDialogs final : public Dialogs {
 public:
@@ -39,8 +45,16 @@ public:
         // The program asks about overwriting itself.
         return QFileDialog::getSaveFileName(parentWindow(), title, initialPath, filter, nullptr, QFileDialog::DontConfirmOverwrite);
     }
-    void showHelp(int) override {}
-    void closeHelp() override {}
+    void showHelp(int context) override
+    {
+        if (helpViewer().show)
+            helpViewer().show(context);
+    }
+    void closeHelp() override
+    {
+        if (helpViewer().close)
+            helpViewer().close();
+    }
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
@@ -61,6 +75,11 @@ Dialogs& Dialogs::current()
 void Dialogs::install(Dialogs* dialogs)
 {
     installed() = dialogs;
+}
+
+void Dialogs::setHelpViewer(HelpViewer viewer)
+{
+    helpViewer() = std::move(viewer);
 }
 
 void Dialogs::setParentWindow(QWidget* window)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 class QWidget;
 
@@ -31,6 +32,13 @@ public:
     static Dialogs& current();
     // Installs `dialogs` (not owned) in place of Qt's; nullptr restores them.
     static void install(Dialogs* dialogs);
+    // The help viewer that Qt's dialogs open: the program entry installs it
+    // (the help window lives in a layer above this one).
+    struct HelpViewer {
+        std::function<void(int context)> show;
+        std::function<void()> close;
+    };
+    static void setHelpViewer(HelpViewer viewer);
     // The window the real dialogs are modal to.
     static void setParentWindow(QWidget* window);
 };
