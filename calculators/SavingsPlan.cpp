@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -109,8 +110,10 @@ void SavingsPlanPage::buildInputs()
 
     for (TEditField* f : {edtFVBalance_, edtFVSavings_, edtFVInterest_})
         connect(f, &TEditField::exited, this, &SavingsPlanPage::CalculateGrdFV);
+    // A date picker computes when the focus leaves it for another control,
+    // as an edit field does (see eventFilter).
     for (QDateEdit* d : {dtpBeginDate_, dtpEndDate_})
-        connect(d, &QDateEdit::editingFinished, this, &SavingsPlanPage::CalculateGrdFV);
+        d->installEventFilter(this);
     for (TRadioGroup* g : {rgFVAnnuity_, rgFVSavings_, rgFVInterest_})
         connect(g, &TRadioGroup::itemClicked, this, &SavingsPlanPage::CalculateGrdFV);
 
@@ -202,6 +205,18 @@ ValueSet SavingsPlanPage::resetValues(ResetChoice choice) const
 void SavingsPlanPage::recalculateAfterReset(ResetChoice)
 {
     CalculateGrdFV();
+}
+
+bool SavingsPlanPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == dtpBeginDate_ || watched == dtpEndDate_)) {
+        // The focus going to another window (a message box, another
+        // program) or to the picker's own calendar comes back: no leaving.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            CalculateGrdFV();
+    }
+    return CalculatorPage::eventFilter(watched, event);
 }
 
 void SavingsPlanPage::enterPage()

@@ -29,6 +29,9 @@ public:
     void recalculateAfterReset(ResetChoice choice) override;
     void windowActivated() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildInputs();
     void buildGrid();

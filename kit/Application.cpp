@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QProxyStyle>
 #include <cstdio>
 
 namespace larkspan {
@@ -12,10 +13,24 @@ LarkspanApplication::ErrorHandler& errorHandler()
     static LarkspanApplication::ErrorHandler handler;
     return handler;
 }
+// The platform's style with the program's hint timing: a tool tip appears
+// 400 ms after the pointer comes to rest (how long it stays is set where it
+// is shown).
+class HintTimingStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 400;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 } // namespace
 
 LarkspanApplication::LarkspanApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    setStyle(new HintTimingStyle);
     setApplicationName(QStringLiteral("Larkspan"));
     setApplicationDisplayName(QStringLiteral("Larkspan"));
     setOrganizationName(QStringLiteral("Larkspan"));

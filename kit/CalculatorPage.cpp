@@ -10,6 +10,22 @@ CalculatorPage::CalculatorPage(ShellServices& shell, const QString& pageName, QW
     setObjectName(pageName);
 }
 
+CalculatorPage::~CalculatorPage()
+{
+    // The page's own part is gone by now, but its controls still live until
+    // the widget deletes them: one losing the focus on its way out must not
+    // reach the page.
+    detachControls();
+}
+
+void CalculatorPage::detachControls()
+{
+    for (QObject* control : findChildren<QObject*>()) {
+        control->disconnect(this);
+        control->removeEventFilter(this);
+    }
+}
+
 AppState& CalculatorPage::state() const
 {
     return shell_.state();

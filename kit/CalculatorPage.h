@@ -19,8 +19,15 @@ class CalculatorPage : public QWidget {
     Q_OBJECT
 public:
     CalculatorPage(ShellServices& shell, const QString& pageName, QWidget* parent = nullptr);
+    ~CalculatorPage() override;
 
     QString pageName() const { return objectName(); }
+
+    // Cuts the page's controls off from it: no signal or event of theirs
+    // reaches the page any more. The main window does this before it tears
+    // the pages down, so that a control losing the focus on the way out
+    // starts no computation.
+    void detachControls();
 
     // Entry actions and focus, run by navigation after the page is shown.
     virtual void enterPage() {}

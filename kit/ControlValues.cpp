@@ -9,6 +9,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <stdexcept>
 
 namespace larkspan {
@@ -44,6 +45,9 @@ void setText(QWidget* control, const QString& text)
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
     } else if (auto* box = qobject_cast<QComboBox*>(control)) {
+        // Placed as it is: the box's change handler does not run, so no
+        // check replaces the text and no computation starts.
+        const QSignalBlocker quiet(box);
         const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0) {
             box->setPlaceholderText(QString());

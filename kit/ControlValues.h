@@ -8,7 +8,8 @@
 // - label: the text exactly as it is;
 // - drop-down box: the item with exactly that text is chosen; when there is
 //   none, an editable box shows the text as typed and a fixed box shows it
-//   as its placeholder with no item chosen (text() gives it back);
+//   as its placeholder with no item chosen (text() gives it back); the text
+//   is placed without any check: the box's change handler does not run;
 // - check box: a tick that changes acts as the user's click, so the handler
 //   bound to the box runs; a disabled box still takes the tick;
 // - radio group: choosing another item runs the group's click handler;

@@ -1,12 +1,15 @@
 #include "kit/EditField.h"
 
+#include "engine/Errors.h"
 #include "kit/amounts/AmountText.h"
 #include "kit/amounts/Regional.h"
 #include "kit/Theme.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
+#include <QValidator>
+#include <algorithm>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -14,11 +17,10 @@ namespace larkspan {
 
 namespace {
 
-// Accepts what a numeric field may hold while the user edits it: digits,
-// thousands separators and (for reals) one decimal separator with at most
-// the kind's decimals. A leading "-" is let through only so that a negative
-// value written by code stays editable; the keyboard never types a sign
-// (keyPressEvent swallows it).
+// What a numeric field may hold while the user edits it: digits, thousands
+// separators and (for reals) one decimal separator with at most the kind's
+// decimals. A leading "-" is part of the form only so that a negative value
+// written by code stays editable; the keyboard never types a sign.
 QRegularExpression typedForm(FieldKind kind, int decimals)
 {
     const RegionalConventions& r = RegionalConventions::current();
@@ -28,6 +30,51 @@ QRegularExpression typedForm(FieldKind kind, int decimals)
         return QRegularExpression(QStringLiteral("^-?\\d*$"));
     return QRegularExpression(QStringLiteral("^-?[\\d%1]*(%2\\d{0,%3})?$").arg(thou, dec).arg(decimals));
 }
+
+// The kind's form, and two rules for what the user changes (a text the
+// program writes is checked against the form only): a sign may stay where
+// the program wrote one but is never added, typed or pasted; and a count may
+// not grow past its digits, while a longer value the program wrote shows
+// whole and can still be shortened.
+class TypedFormValidator final : public QValidator {
+public:
+    TypedFormValidator(const QRegularExpression& form, QLineEdit* field) : QValidator(field), form_(form), field_(field)
+    {
+        // The text before an edit: the last text the field showed.
+        connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+    }
+
+    void setMaxDigits(int digits) { maxDigits_ = digits; }
+
+    State validate(QString& input, int&) const override
+    {
+        if (!form_.match(input).hasMatch())
+            return Invalid;
+        // A text just written by the program (setText clears the modified
+        // flag before it validates) is taken as it is.
+        if (!field_->isModified())
+            return Acceptable;
+        if (input.startsWith(QLatin1Char('-')) && !shown_.startsWith(QLatin1Char('-')))
+            return Invalid;
+        if (maxDigits_ > 0) {
+            const qsizetype digits = digitCount(input);
+            if (digits > maxDigits_ && digits > digitCount(shown_))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    static qsizetype digitCount(const QString& text)
+    {
+        return std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    }
+
+    QRegularExpression form_;
+    const QLineEdit* field_;
+    QString shown_;
+    int maxDigits_ = 0;
+};
 
 bool isSignKey(const QKeyEvent* event)
 {
@@ -61,7 +108,8 @@ TEditField::TEditField(FieldKind kind, const QString& objectName, QWidget* paren
         break;
     }
     if (isNumeric()) {
-        setValidator(new QRegularExpressionValidator(typedForm(kind_, decimals()), this));
+        validator_ = new TypedFormValidator(typedForm(kind_, decimals()), this);
+        setValidator(validator_);
         setValue(0);
         if (kind_ != FieldKind::Count && kind_ != FieldKind::MoneyResult)
             connect(this, &QLineEdit::textEdited, this, &TEditField::insertThousandsSeparators);
@@ -128,7 +176,8 @@ void TEditField::setValue(double value)
         setText(amounts::rateFieldText(value));
         break;
     case FieldKind::Count:
-        setText(amounts::countFieldText(static_cast<int>(value)));
+        // Written whole, however many digits may be typed.
+        setText(amounts::countFieldText(truncToInt32(value, "count field")));
         break;
     case FieldKind::Name:
     case FieldKind::Label:
@@ -142,7 +191,8 @@ void TEditField::setValue(double value)
 
 void TEditField::setMaxDigits(int digits)
 {
-    setMaxLength(digits);
+    if (validator_)
+        static_cast<TypedFormValidator*>(validator_)->setMaxDigits(digits);
 }
 
 void TEditField::setZeroPlaceholder(bool on)

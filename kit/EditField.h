@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+class QValidator;
+
 namespace larkspan {
 
 enum class FieldKind {
@@ -35,7 +37,8 @@ public:
     // Writes a value by the writing rule of its kind.
     void setValue(double value);
 
-    // Count fields: how many digits may be typed.
+    // Count fields: how many digits may be typed (a value written by code is
+    // shown whole).
     void setMaxDigits(int digits);
     // A grey "0" drawn while the field is empty and unfocused.
     void setZeroPlaceholder(bool on);
@@ -63,6 +66,7 @@ private:
     void showPlaceholder(bool shown);
 
     FieldKind kind_;
+    QValidator* validator_ = nullptr;
     bool resultLook_ = false;
     bool zeroPlaceholder_ = false;
 };

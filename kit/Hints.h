@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QFontMetrics;
 class QWidget;
 class QObject;
 
@@ -14,5 +15,8 @@ void setHint(QWidget* widget, const QString& hint);
 QString hintOf(const QObject* object);
 QString shortHint(const QString& hint);
 QString longHint(const QString& hint);
+// A tool tip's text broken into lines no wider than `maxWidth` pixels (the
+// hint window's width), as rich text that shows the words as they are.
+QString wrappedToolTip(const QString& text, const QFontMetrics& metrics, int maxWidth);
 
 } // namespace larkspan

@@ -27,12 +27,14 @@ ExtraPaymentPanel::ExtraPaymentPanel(QWidget* parent) : QFrame(parent)
     rbAllPayments_ = radio(QStringLiteral("rbAllPayments"), QStringLiteral("&All Payments"), 57);
     rbPaymentRange_->setChecked(true);
 
-    lblFromPmt_ = placeLabel(this, QStringLiteral("From Payment #"), {156, 14, 96, 18});
+    lblFromPmt_ = placeLabel(this, QStringLiteral("From Payment #"), {156, 14, 96, 18}, Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("lblFromPmt"));
     edtFromPayment_ = new TEditField(FieldKind::Count, QStringLiteral("edtFromPayment"), this);
     edtFromPayment_->setMaxDigits(4);
     edtFromPayment_->setGeometry(156, 34, 80, 22);
     edtFromPayment_->setValue(0);
-    lblToPmt_ = placeLabel(this, QStringLiteral("To Payment #"), {256, 14, 90, 18});
+    lblToPmt_ = placeLabel(this, QStringLiteral("To Payment #"), {256, 14, 90, 18}, Qt::AlignLeft | Qt::AlignVCenter,
+                           QStringLiteral("lblToPmt"));
     edtToPayment_ = new TEditField(FieldKind::Count, QStringLiteral("edtToPayment"), this);
     edtToPayment_->setMaxDigits(4);
     edtToPayment_->setGeometry(256, 34, 80, 22);

@@ -6,6 +6,7 @@
 #include "kit/EditField.h"
 #include "kit/Hints.h"
 #include "kit/Pages.h"
+#include "kit/Placed.h"
 #include "kit/RadioGroup.h"
 #include "kit/StringGrid.h"
 #include "kit/Theme.h"
@@ -89,15 +90,6 @@ constexpr int GroupTop = 9;
 constexpr int GroupWidth = 162;
 constexpr int GroupHeight = 88;
 
-QLabel* makeLabel(const QString& text, QWidget* parent, const QRect& geometry, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(geometry);
-    l->setAlignment(align | Qt::AlignVCenter);
-    return l;
-}
-
 QStringList captionsOf(std::span<const loanmath::Increment> table)
 {
     QStringList out;
@@ -113,7 +105,9 @@ LoanCalculatorPage::LoanCalculatorPage(ShellServices& shell, QWidget* parent)
 {
     buildEntryPanel();
     buildGrid();
-    applyMode(ComputeChoice::Payments);
+    // The panel starts in the payments layout with the fields' own hints;
+    // the mode's hints come with the first mode set-up.
+    applyMode(ComputeChoice::Payments, ModeHints::Keep);
 }
 
 void LoanCalculatorPage::buildEntryPanel()
@@ -126,12 +120,12 @@ void LoanCalculatorPage::buildEntryPanel()
     constexpr int labelX = 2, labelW = 62, fieldX = 66, fieldW = 104, rowH = 25, fieldH = 22;
     const auto rowY = [](int i) { return 8 + i * rowH; };
 
-    makeLabel(QStringLiteral("Loan "), pnlEntry_, {labelX, rowY(0), labelW, fieldH}, Qt::AlignRight);
+    placeLabel(pnlEntry_, QStringLiteral("Loan "), {labelX, rowY(0), labelW, fieldH}, Qt::AlignRight | Qt::AlignVCenter);
     edtLoan_ = new TEditField(FieldKind::Money, QStringLiteral("edtLoan"), pnlEntry_);
     edtLoan_->setGeometry(fieldX, rowY(0), fieldW, fieldH);
     setHint(edtLoan_, QStringLiteral("Enter the loan amount."));
 
-    makeLabel(QStringLiteral("Frequency"), pnlEntry_, {labelX, rowY(1), labelW, fieldH}, Qt::AlignRight);
+    placeLabel(pnlEntry_, QStringLiteral("Frequency"), {labelX, rowY(1), labelW, fieldH}, Qt::AlignRight | Qt::AlignVCenter);
     cbFrequency_ = new QComboBox(pnlEntry_);
     cbFrequency_->setObjectName(QStringLiteral("cbFrequency"));
     cbFrequency_->setEditable(true);
@@ -143,33 +137,34 @@ void LoanCalculatorPage::buildEntryPanel()
     cbFrequency_->setGeometry(fieldX, rowY(1), fieldW, fieldH);
     setHint(cbFrequency_, QStringLiteral("Choose the payment frequency"));
 
-    makeLabel(QStringLiteral("Rate "), pnlEntry_, {labelX, rowY(2), labelW, fieldH}, Qt::AlignRight);
+    placeLabel(pnlEntry_, QStringLiteral("Rate "), {labelX, rowY(2), labelW, fieldH}, Qt::AlignRight | Qt::AlignVCenter);
     edtInterest_ = new TEditField(FieldKind::Rate, QStringLiteral("edtInterest"), pnlEntry_);
     edtInterest_->setGeometry(fieldX, rowY(2), fieldW, fieldH);
     setHint(edtInterest_, QStringLiteral("Enter the interest rate."));
 
-    makeLabel(QStringLiteral("Periods"), pnlEntry_, {labelX, rowY(3), labelW, fieldH}, Qt::AlignRight);
+    placeLabel(pnlEntry_, QStringLiteral("Periods"), {labelX, rowY(3), labelW, fieldH}, Qt::AlignRight | Qt::AlignVCenter);
     edtTerm_ = new TEditField(FieldKind::Count, QStringLiteral("edtTerm"), pnlEntry_);
     edtTerm_->setMaxDigits(4);
     edtTerm_->setGeometry(fieldX, rowY(3), fieldW, fieldH);
     setHint(edtTerm_, QStringLiteral("Enter the term of the loan in months."));
 
-    makeLabel(QStringLiteral("PMT (P&I)"), pnlEntry_, {labelX, rowY(4), labelW, fieldH}, Qt::AlignRight);
+    placeLabel(pnlEntry_, QStringLiteral("PMT (P&I)"), {labelX, rowY(4), labelW, fieldH}, Qt::AlignRight | Qt::AlignVCenter);
     edtPayment_ = new TEditField(FieldKind::Money, QStringLiteral("edtPayment"), pnlEntry_);
     edtPayment_->setGeometry(fieldX, rowY(4), fieldW, fieldH);
     edtPayment_->setResultLook(true);
 
-    auto* termCaption = makeLabel(QStringLiteral("Loan Term is"), pnlEntry_, {labelX + 6, rowY(5) + 2, 84, 20});
+    // "Loan Term is" and the term in years stand beside edtTerm.
+    auto* termCaption = placeLabel(pnlEntry_, QStringLiteral("Loan Term is"), {174, rowY(3) - 2, 118, 13});
     termCaption->setFont(theme::arial(8, true));
-    lblTerm_ = makeLabel(QString(), pnlEntry_, {labelX + 92, rowY(5) + 2, 100, 20});
-    lblTerm_->setObjectName(QStringLiteral("lblTerm"));
+    lblTerm_ = placeLabel(pnlEntry_, QString(), {174, rowY(3) + 11, 118, 13}, Qt::AlignLeft | Qt::AlignVCenter,
+                          QStringLiteral("lblTerm"));
     lblTerm_->setFont(theme::arial(8, true));
 
     rgCalculate_ = new TRadioGroup(QStringLiteral("rgCalculate"), QStringLiteral("  Compute  "),
                                    {QStringLiteral("Payments"), QStringLiteral("Loan Amounts"), QStringLiteral("Rates"),
                                     QStringLiteral("Term in Months")},
                                    pnlEntry_);
-    rgCalculate_->setGeometry(174, 4, 118, 112);
+    rgCalculate_->setGeometry(630, 4, 150, 96);
     rgCalculate_->setFont(theme::arial(8));
     rgCalculate_->setItemIndex(0);
 
@@ -195,7 +190,7 @@ void LoanCalculatorPage::buildEntryPanel()
                                       {QStringLiteral("Decimal"), QStringLiteral("Fraction")}, pnlEntry_);
     rgChooseFormat_->arrangeInColumns(2, {4, 2, 2, 2}, 0);
     rgChooseFormat_->setItemIndex(0);
-    rgChooseFormat_->setGeometry(630, 4, 150, 44);
+    rgChooseFormat_->setGeometry(630, 104, 150, 44);
     rgChooseFormat_->setFont(theme::arial(8));
 
     // The estimates group is never shown; it holds the switch and the two
@@ -203,7 +198,7 @@ void LoanCalculatorPage::buildEntryPanel()
     gbEstimated_ = new QGroupBox(QStringLiteral("  Estimated Tax & Insurance "), pnlEntry_);
     gbEstimated_->setObjectName(QStringLiteral("gbEstimated"));
     gbEstimated_->setGeometry(294, 100, 332, 58);
-    makeLabel(QStringLiteral("Include:"), gbEstimated_, {6, 14, 50, 18});
+    placeLabel(gbEstimated_, QStringLiteral("Include:"), {6, 14, 50, 18}, Qt::AlignLeft | Qt::AlignVCenter);
     rbUse_ = new QRadioButton(QStringLiteral("Yes"), gbEstimated_);
     rbUse_->setObjectName(QStringLiteral("rbUse"));
     rbUse_->setGeometry(6, 32, 44, 18);
@@ -211,28 +206,30 @@ void LoanCalculatorPage::buildEntryPanel()
     rbDontUse_->setObjectName(QStringLiteral("rbDontUse"));
     rbDontUse_->setGeometry(52, 32, 40, 18);
     rbDontUse_->setChecked(true);
-    makeLabel(QStringLiteral("Annual Taxes"), gbEstimated_, {96, 12, 80, 16});
+    placeLabel(gbEstimated_, QStringLiteral("Annual Taxes"), {96, 12, 80, 16}, Qt::AlignLeft | Qt::AlignVCenter);
     edtAnnualTaxes_ = new TEditField(FieldKind::Money, QStringLiteral("edtAnnualTaxes"), gbEstimated_);
     edtAnnualTaxes_->setGeometry(96, 30, 76, 20);
     setHint(edtAnnualTaxes_, QStringLiteral(" Enter the amount of annual property taxes."));
-    makeLabel(QStringLiteral("Annual Insurance"), gbEstimated_, {176, 12, 90, 16});
+    placeLabel(gbEstimated_, QStringLiteral("Annual Insurance"), {176, 12, 90, 16}, Qt::AlignLeft | Qt::AlignVCenter);
     edtAnnualInsurance_ = new TEditField(FieldKind::Money, QStringLiteral("edtAnnualInsurance"), gbEstimated_);
     edtAnnualInsurance_->setGeometry(176, 30, 76, 20);
     setHint(edtAnnualInsurance_, QStringLiteral(" Enter the amount of the annual insurance premiums."));
-    lblDisplaying_ = makeLabel(QString(), gbEstimated_, {256, 14, 72, 36}, Qt::AlignHCenter);
+    lblDisplaying_ = placeLabel(gbEstimated_, QString(), {256, 14, 72, 36}, Qt::AlignHCenter | Qt::AlignVCenter);
     lblDisplaying_->setObjectName(QStringLiteral("lblDisplaying"));
     lblDisplaying_->setWordWrap(true);
     lblDisplaying_->setFont(theme::arial(8, true));
     gbEstimated_->hide();
     setEstimateFields(false);
 
-    makeLabel(QStringLiteral("Total Amount Paid "), pnlEntry_, {630, 54, 150, 18});
+    // The two totals, each with its caption on its left, under the
+    // increment groups.
+    placeLabel(pnlEntry_, QStringLiteral("Total Amount Paid "), {294, 106, 130, fieldH}, Qt::AlignRight | Qt::AlignVCenter);
     edtTotalPaid_ = new TEditField(FieldKind::MoneyResult, QStringLiteral("edtTotalPaid"), pnlEntry_);
-    edtTotalPaid_->setGeometry(630, 72, 150, fieldH);
+    edtTotalPaid_->setGeometry(428, 106, 150, fieldH);
     edtTotalPaid_->setResultLook(true);
-    makeLabel(QStringLiteral("Interest Paid "), pnlEntry_, {630, 100, 150, 18});
+    placeLabel(pnlEntry_, QStringLiteral("Interest Paid "), {294, 132, 130, fieldH}, Qt::AlignRight | Qt::AlignVCenter);
     edtInterestPaid_ = new TEditField(FieldKind::MoneyResult, QStringLiteral("edtInterestPaid"), pnlEntry_);
-    edtInterestPaid_->setGeometry(630, 118, 150, fieldH);
+    edtInterestPaid_->setGeometry(428, 132, 150, fieldH);
     edtInterestPaid_->setResultLook(true);
 
     QWidget* order[] = {edtLoan_,   cbFrequency_, edtInterest_,    edtTerm_,       edtPayment_,
@@ -286,16 +283,19 @@ bool LoanCalculatorPage::eventFilter(QObject* watched, QEvent* event)
 
 // ------------------------------------------------------------ the panel
 
-void LoanCalculatorPage::applyMode(ComputeChoice choice)
+void LoanCalculatorPage::applyMode(ComputeChoice choice, ModeHints hints)
 {
     const ModeLayout& m = Modes[static_cast<int>(choice)];
+    const bool setHints = hints == ModeHints::Apply;
     auto* result = child<TEditField>(m.resultField);
     result->setResultLook(true);
-    setHint(result, m.resultHint);
+    if (setHints)
+        setHint(result, m.resultHint);
     for (const auto& input : m.inputs) {
         auto* f = child<TEditField>(input.field);
         f->setResultLook(false);
-        setHint(f, input.hint);
+        if (setHints)
+            setHint(f, input.hint);
     }
     auto* left = child<TRadioGroup>(m.leftGroup);
     auto* right = child<TRadioGroup>(m.rightGroup);
@@ -319,7 +319,7 @@ void LoanCalculatorPage::rgCalculateClick()
 {
     state().ComputeChoice = rgCalculate_->itemIndex();
     if (const auto choice = loanmath::computeChoiceFromIndex(state().ComputeChoice)) {
-        applyMode(*choice);
+        applyMode(*choice, ModeHints::Apply);
         focusForMode();
     }
     CleanGrid();

@@ -72,7 +72,8 @@ protected:
 private:
     void buildEntryPanel();
     void buildGrid();
-    void applyMode(loanmath::ComputeChoice choice);
+    enum class ModeHints { Apply, Keep };
+    void applyMode(loanmath::ComputeChoice choice, ModeHints hints);
     void focusForMode();
     void fillSpread(loanmath::ComputeChoice choice);
     loanmath::LoanInputs storeInputs();

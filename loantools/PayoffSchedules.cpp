@@ -272,7 +272,7 @@ void AmortizationPage::ShowAmortization(const loanmath::CellRequest& request)
 {
     // A scenario that no schedule can show is refused; the schedule is
     // rebuilt from the scenario already stored.
-    if (const std::optional<QString> refusal = loanmath::refusalForCell(request.choice, request.cell)) {
+    if (const std::optional<QString> refusal = loanmath::refusalForCell(request.choice, request.cell, request.figures.rate)) {
         shell().dialogs().information(*refusal);
         CalcAmortization();
         return;
@@ -410,7 +410,7 @@ void AmortizationPage::btnExtraClick()
 
 void AmortizationPage::btnApplyExtraClick()
 {
-    if (!pnlExtraPrincipal_->isVisible())
+    if (pnlExtraPrincipal_->isHidden())
         return;
     const ExtraPaymentPanel::Prepayment p = pnlExtraPrincipal_->takePrepayment();
     TMortgage& m = schedule();
@@ -441,7 +441,7 @@ void AmortizationPage::btnCancelClick()
 
 bool AmortizationPage::closeExtraPanel()
 {
-    if (!pnlExtraPrincipal_->isVisible())
+    if (pnlExtraPrincipal_->isHidden())
         return false;
     btnCancelClick();
     return true;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <exception>
 
 namespace larkspan {
 
@@ -163,9 +164,22 @@ void applySettings(ShellServices& shell, const IniFile& ini)
 {
     shell.state().ComputeChoice = 0;
     shell.state().UseSampleValues = false;
-    for (const SettingsKey& k : settingsTable())
-        if (k.direction != Direction::WriteOnly)
+    // A choice that runs its page's computation can fail on the values it
+    // meets; every other key is still applied (or it would be lost at the
+    // next close), and the first error is raised once all are in place.
+    std::exception_ptr firstError;
+    for (const SettingsKey& k : settingsTable()) {
+        if (k.direction == Direction::WriteOnly)
+            continue;
+        try {
             applyKey(shell, k, readKey(k, ini.value(k.section, k.key)));
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 void collectSettings(ShellServices& shell, IniFile& ini)

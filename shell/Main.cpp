@@ -51,6 +51,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
 
 TfrmMain::~TfrmMain()
 {
+    qApp->removeEventFilter(this);
+    // The pages go first, while the state and services they use still
+    // exist: a control losing the focus as the window is torn down must not
+    // reach a main window that is half gone.
+    nbkMain_->disconnect(this);
+    for (CalculatorPage* p : pages())
+        p->detachControls();
+    delete takeCentralWidget();
     LarkspanApplication::setErrorHandler({});
     Dialogs::setParentWindow(nullptr);
 }
@@ -85,7 +93,11 @@ void TfrmMain::FormCreate()
     state_.UseSampleValues = true;
     state_.PeriodsPerYear = 12;
 
-    ReadIniFile(*this);
+    // Reading the settings runs the handlers of the choices it sets; an
+    // error there, as in every computation below, is reported like any
+    // other and start-up goes on, so no stored value can keep the program
+    // from starting.
+    runStartupStep([this] { ReadIniFile(*this); });
 
     if (auto* cbFrequency = findChild<QComboBox*>(QStringLiteral("cbFrequency")))
         if (const auto code = Rw_money::frequencyCodeForText(cbFrequency->currentText().toStdString()))
@@ -118,19 +130,21 @@ void TfrmMain::FormCreate()
 
     amortization_->sizeGridColumnsToContents();
 
-    amortization_->SetupAmort();
-    RestoreZeroValues();
+    runStartupStep([this] {
+        amortization_->SetupAmort();
+        RestoreZeroValues();
+    });
     state_.FrequencyCode = 6;
-    amortization_->CreatePrepaymentList();
+    runStartupStep([this] { amortization_->CreatePrepaymentList(); });
 
     loanCalculator_->setSpreadColumnWidths();
-    savingsPlan_->CalculateGrdFV();
+    runStartupStep([this] { savingsPlan_->CalculateGrdFV(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->geometry().width() < 800)
         dialogs().information(QStringLiteral(
             "This software requires a screen resolution\r\nof at least 800x600.  You must change your screen resolution to view\r\nall of Larkspan."));
 
-    loanCalculator_->ChooseMarigridCalculator();
+    runStartupStep([this] { loanCalculator_->ChooseMarigridCalculator(); });
     state_.FirstRunDone = true;
 
     nbkMain_->setCurrentIndex(0);
@@ -138,6 +152,15 @@ void TfrmMain::FormCreate()
     lblCalculatorName_->clear();
     setMainMenuTrioEnabled(false);
     setResetEnabled(false);
+}
+
+void TfrmMain::runStartupStep(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (...) {
+        AppOnException(std::current_exception());
+    }
 }
 
 void TfrmMain::RestoreZeroValues()

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <exception>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -115,6 +116,9 @@ private:
     // another: every link between pages is made here.
     void buildPages();
     void FormCreate();
+    // Runs one step of start-up; an error it raises goes to the
+    // application-wide handler and start-up continues.
+    void runStartupStep(const std::function<void()>& step);
     bool FormCloseQuery();
     void FormClose();
     void placeRightHandButtons();

@@ -106,9 +106,15 @@ void TfrmMain::showTitleOf(const PageInfo& page)
 
 void TfrmMain::returnToLoanCalculator()
 {
-    showPage(pages::CompareLoans);
+    // Back on a calculator page, the frame is in that page's state: its own
+    // trio off, Previous, Next and the reset button on.
+    const PageInfo& target = *pageInfo(pages::CompareLoans);
+    showPage(target.name);
     setPrevNextEnabled(true);
-    showTitleOf(*pageInfo(pages::CompareLoans));
+    showTitleOf(target);
+    EnableMnuCalcItems();
+    setTrioEnabled(target, false);
+    setResetEnabled(true);
 }
 
 void TfrmMain::nbkMainPageChanged()
@@ -193,9 +199,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::ToolTip:
-        // The short part of a hint, shown for four seconds.
+        // The short part of a hint, in a hint window at most 300 pixels
+        // wide, shown for four seconds.
         if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this && !hintOf(w).isEmpty()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), w->toolTip(), w, QRect(), 4000);
+            const QString text = wrappedToolTip(shortHint(hintOf(w)), QFontMetrics(QToolTip::font()), 300);
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, w, QRect(), 4000);
             return true;
         }
         break;

@@ -46,6 +46,8 @@ private slots:
     void textToCurrencyErrors_data();
     void textToCurrencyErrors();
     void changeCurrencyStringToFloat();
+    void ownCurrencyTextsReadBack_data();
+    void ownCurrencyTextsReadBack();
     void stripCurrencySymbols_data();
     void stripCurrencySymbols();
     void parseDateTexts();
@@ -139,6 +141,9 @@ void TestAmountText::currencyText_data()
     QTest::newRow("de_DE positive") << "de_DE" << 1234.5 << 15 << 2 << QString::fromUtf8("1.234,50 €");
     QTest::newRow("de_DE negative") << "de_DE" << -1234.5 << 15 << 2 << QString::fromUtf8("-1.234,50 €");
     QTest::newRow("C locale uses United States") << "C" << -1234.5 << 15 << 2 << "($1,234.50)";
+    // Rounded to the precision first: eleven digits are too many for ten.
+    QTest::newRow("rounding up past the precision") << QString() << 9999999999.6 << 10 << 2 << "$1E10";
+    QTest::newRow("just below a power of ten") << QString() << 9999999999999.99 << 15 << 2 << "$9,999,999,999,999.99";
 }
 
 void TestAmountText::currencyText()
@@ -173,6 +178,7 @@ void TestAmountText::textToCurrency_data()
     QTest::newRow("no separator after the decimal one") << "1.5,000" << 1.5;
     QTest::newRow("four decimals") << "12.345678" << 12.3457;
     QTest::newRow("prepayment list line") << "12 250.00" << 12.0;
+    QTest::newRow("scientific amount keeps its exponent") << "1.5E3" << 1500.0;
 }
 
 void TestAmountText::textToCurrency()
@@ -206,8 +212,38 @@ void TestAmountText::changeCurrencyStringToFloat()
 {
     QCOMPARE(ChangeCurrencyStringToFloat(QStringLiteral("$12,345.67")), 12345.67);
     QCOMPARE(ChangeCurrencyStringToFloat(QStringLiteral("$-80.00")), -80.0);
+    // The program's own negative and scientific texts read as they show.
+    QCOMPARE(ChangeCurrencyStringToFloat(QStringLiteral("($5.00)")), -5.0);
+    QCOMPARE(ChangeCurrencyStringToFloat(QStringLiteral("$1.5E16")), 1.5e16);
     QVERIFY_THROWS_EXCEPTION(ConversionError, ChangeCurrencyStringToFloat(QStringLiteral("$abc")));
     QVERIFY_THROWS_EXCEPTION(ConversionError, ChangeCurrencyStringToFloat(QStringLiteral("$")));
+}
+
+// Whatever currencyText writes, in any form, reads back as the amount shown.
+void TestAmountText::ownCurrencyTextsReadBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    for (const char* locale : {"", "de_DE", "fr_FR"})
+        for (const double value : {0.0, 1234.5, -1234.5, 1e16, -2.5e20, 9999999999.6, 123456789.126})
+            for (const int precision : {10, 15})
+                QTest::addRow("%s %g P%d", *locale ? locale : "US", value, precision) << QString::fromLatin1(locale) << value << precision;
+}
+
+void TestAmountText::ownCurrencyTextsReadBack()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    const ConventionsScope scope(conventionsOf(locale.isEmpty() ? nullptr : qPrintable(locale)));
+    const QString text = amounts::currencyText(value, precision, 2);
+    const std::optional<double> back = amounts::readCurrencyText(text);
+    QVERIFY2(back, qPrintable(text));
+    // Equal to the text's own figure: rounded to the precision and cents.
+    const double shown = QString::number(value, 'g', precision).toDouble();
+    QVERIFY2(std::fabs(*back - shown) <= std::max(0.005, std::fabs(shown) * 1e-14), qPrintable(text));
+    QCOMPARE(amounts::ChangeCurrencyStringToFloat(text), *back);
 }
 
 void TestAmountText::stripCurrencySymbols_data()
@@ -221,6 +257,10 @@ void TestAmountText::stripCurrencySymbols_data()
     QTest::newRow("minus sign is dropped") << QString() << "$-80.00" << "80.00";
     QTest::newRow("letters and blanks") << QString() << "USD 1,000.00" << "1000.00";
     QTest::newRow("de_DE keeps the decimal comma") << "de_DE" << QString::fromUtf8("1.234,56 €") << "1234,56";
+    // The program's own scientific texts keep their exponent.
+    QTest::newRow("scientific term cell") << QString() << " 1E5" << "1E5";
+    QTest::newRow("scientific amount") << QString() << " $1.23456789E10" << "1.23456789E10";
+    QTest::newRow("scientific negative") << QString() << "($1.5E20)" << "-1.5E20";
 }
 
 void TestAmountText::stripCurrencySymbols()

@@ -11,6 +11,7 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -230,6 +231,37 @@ private Q_SLOTS:
         w.state().StoredLoan = 1;
         command(w, [&] { SaveCalculationFileAs(w); });
         QCOMPARE(textfiles::readAll(path), second);
+    }
+
+    // Box texts are placed as the file holds them, with no check and no
+    // computation: the stored loan figures stay as read, "Monthly" stays
+    // "Monthly" and a month text "Foo" stays "Foo".
+    void openingPlacesBoxTextsAsTheyAre()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("boxes.lkp"));
+        test::MainWindowFixture f;
+        TfrmMain& w = f.window();
+        CalcFileContents contents = gatherCalcFile(w);
+        contents.values[2] = QStringLiteral("12345");       // StoredLoan
+        contents.values[5] = QStringLiteral("321.5");       // StoredPayment
+        contents.values[192] = QStringLiteral("75,000.00"); // edtLoan
+        contents.values[193] = QStringLiteral("Monthly");   // cbFrequency
+        contents.values[208] = QStringLiteral("Foo");       // cbMonth
+        textfiles::writeAll(path, encodeCalcFile(contents));
+
+        test::dialogs().fileAnswers << path;
+        command(w, [&] { OpenCalculationFile(w); });
+        QVERIFY(test::dialogs().messages.isEmpty());
+        QCOMPARE(w.state().CurrentFileName, path);
+        QCOMPARE(w.state().StoredLoan, 12345.0);
+        QCOMPARE(w.state().StoredPayment, 321.5);
+        QCOMPARE(f.field<QComboBox>(QStringLiteral("cbFrequency"))->currentText(), QStringLiteral("Monthly"));
+        QCOMPARE(f.field<QComboBox>(QStringLiteral("cbMonth"))->currentText(), QStringLiteral("Foo"));
+        // Saved again, the file holds what it held.
+        const CalcFileContents again = gatherCalcFile(w);
+        for (const int line : {2, 5, 192, 193, 208})
+            QCOMPARE(again.values.at(line), contents.values.at(line));
     }
 
     void openThenCancelledOpenKeepsCurrentFile()

@@ -1,6 +1,8 @@
 // The edit field driven by typed keys: what the keyboard may enter, how a
 // figure looks while and after it is typed, and when the page recomputes.
 #include "kit/EditField.h"
+
+#include <QClipboard>
 #include "kit/Theme.h"
 #include "support/TestMain.h"
 
@@ -20,6 +22,9 @@ private slots:
     void focusToAnotherWindowIsNoLeaving();
     void emptyReadsZeroWithPlaceholderOnlyWhenUnfocused();
     void codeWritesNegativeValuesThatStayEditable();
+    void noSignFromTypingOrPasting_data();
+    void noSignFromTypingOrPasting();
+    void countsWrittenByCodeShowWhole();
     void resultLookIsReadOnlyAndSkippedByTab();
     void affixIsDrawnBesideTheText();
 
@@ -168,6 +173,48 @@ void TestEditField::codeWritesNegativeValuesThatStayEditable()
     QCOMPARE(rate->text(), QStringLiteral("8.7500"));
     QCOMPARE(rate->suffix(), QStringLiteral("%"));
     QCOMPARE(field->prefix(), QStringLiteral("$"));
+}
+
+// A sign never comes from the keyboard, pasting included.
+void TestEditField::noSignFromTypingOrPasting_data()
+{
+    QTest::addColumn<int>("kind");
+    for (const FieldKind kind : {FieldKind::Money, FieldKind::Rate, FieldKind::Count, FieldKind::PlainMoney})
+        QTest::addRow("kind %d", int(kind)) << int(kind);
+}
+
+void TestEditField::noSignFromTypingOrPasting()
+{
+    QFETCH(int, kind);
+    TEditField* field = make(FieldKind(kind), QStringLiteral("edtUnderTest"));
+    typeInto(field, QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("-75"));
+    field->selectAll();
+    field->paste();
+    QVERIFY2(!field->text().startsWith(QLatin1Char('-')), qPrintable(field->text()));
+    QVERIFY(field->value() >= 0);
+}
+
+// The digit limit of a count field is for typing: a value the program writes
+// shows whole, and the user can still shorten it.
+void TestEditField::countsWrittenByCodeShowWhole()
+{
+    TEditField* field = make(FieldKind::Count, QStringLiteral("edtTerm"));
+    field->setMaxDigits(4);
+    field->setValue(50000);
+    QCOMPARE(field->text(), QStringLiteral("50000"));
+    QCOMPARE(field->intValue(), 50000);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    field->setFocus();
+    field->end(false);
+    QTest::keyClick(field, Qt::Key_5);
+    QCOMPARE(field->text(), QStringLiteral("50000"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QStringLiteral("5000"));
+    QTest::keyClick(field, Qt::Key_7);
+    QCOMPARE(field->text(), QStringLiteral("5000"));
 }
 
 void TestEditField::resultLookIsReadOnlyAndSkippedByTab()

@@ -71,6 +71,11 @@ private Q_SLOTS:
         QTest::newRow("payment below interest")
             << 3 << in("edtLoan", "50000", "edtPayment", "300", "edtInterest", "8.75") << "edtTerm" << "0" << "0.00"
             << "-50,000.00";
+        // A term the program writes shows whole, past the digits one may type.
+        QTest::newRow("term of 50000 payments") << 3 << in("edtLoan", "50000", "edtPayment", "1", "edtInterest", "0")
+                                                << "edtTerm" << "50000" << "50,000.00" << "0.00";
+        QTest::newRow("term of 12500 payments") << 3 << in("edtLoan", "50000", "edtPayment", "4", "edtInterest", "0")
+                                                << "edtTerm" << "12500" << "50,000.00" << "0.00";
     }
     void singleResult()
     {
@@ -120,6 +125,46 @@ private Q_SLOTS:
         QVERIFY(fx.field<TEditField>(resultField)->hasResultLook());
         QCOMPARE(hintOf(fx.field<TEditField>(resultField)), fetched<QString>("hint"));
         QCOMPARE(QApplication::focusWidget()->objectName(), fetched<QString>("focus"));
+    }
+
+    // Until a mode is chosen the fields carry their own hints; the payment
+    // none.
+    void initialHints()
+    {
+        test::removeSettings();
+        test::MainWindowFixture fx;
+        QCOMPARE(hintOf(fx.field<TEditField>(QStringLiteral("edtLoan"))), QStringLiteral("Enter the loan amount."));
+        QCOMPARE(hintOf(fx.field<QComboBox>(QStringLiteral("cbFrequency"))), QStringLiteral("Choose the payment frequency"));
+        QCOMPARE(hintOf(fx.field<TEditField>(QStringLiteral("edtInterest"))), QStringLiteral("Enter the interest rate."));
+        QCOMPARE(hintOf(fx.field<TEditField>(QStringLiteral("edtTerm"))), QStringLiteral("Enter the term of the loan in months."));
+        QCOMPARE(hintOf(fx.field<TEditField>(QStringLiteral("edtPayment"))), QString());
+    }
+
+    // The two totals stand right of their captions; "Loan Term is" and the
+    // term in years stand beside edtTerm.
+    void captionsBesideTheirFields()
+    {
+        test::MainWindowFixture fx;
+        fx.click(QStringLiteral("btnCompareConsolidationLoans"));
+        const auto captionOf = [&](const QString& text) {
+            for (QLabel* l : fx.window().findChildren<QLabel*>())
+                if (l->text() == text)
+                    return l;
+            return static_cast<QLabel*>(nullptr);
+        };
+        for (const auto& [caption, field] : {std::pair{"Total Amount Paid ", "edtTotalPaid"}, std::pair{"Interest Paid ", "edtInterestPaid"}}) {
+            QLabel* label = captionOf(QLatin1String(caption));
+            QVERIFY2(label, caption);
+            const QRect f = fx.field<QWidget>(QLatin1String(field))->geometry();
+            QVERIFY(label->geometry().right() < f.left());
+            QVERIFY(label->geometry().top() < f.bottom() && f.top() < label->geometry().bottom());
+        }
+        const QRect term = fx.field<QWidget>(QStringLiteral("edtTerm"))->geometry();
+        for (QWidget* beside : {static_cast<QWidget*>(captionOf(QStringLiteral("Loan Term is"))), fx.field<QWidget>(QStringLiteral("lblTerm"))}) {
+            QVERIFY(beside);
+            QVERIFY(beside->geometry().left() > term.right());
+            QVERIFY(beside->geometry().top() < term.bottom() && term.top() < beside->geometry().bottom());
+        }
     }
 
     void enteringThePageFocusesByMode()

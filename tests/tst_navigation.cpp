@@ -4,6 +4,7 @@
 #include "calculators/NetWorth.h"
 #include "engine/Errors.h"
 #include "kit/AppState.h"
+#include "kit/Hints.h"
 #include "kit/Pages.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 using namespace larkspan;
 using larkspan::test::dialogs;
@@ -338,6 +340,18 @@ void TestNavigation::hintsAndStatusBar()
         QCOMPARE(w.statusText().startsWith(QLatin1String(" Larkspan 2.0")), !r.visitPrompt);
     }
     QCOMPARE(fixture_->field<QLabel>(QStringLiteral("lblMainMenu"))->cursor().shape(), Qt::PointingHandCursor);
+
+    // Tool tips come after 400 ms, in a hint window at most 300 pixels wide.
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
+    const QFontMetrics metrics(QToolTip::font());
+    const QString longHint = QStringLiteral("Enter the additional amount you wish to apply as a prepayment towards the principal.");
+    const QString wrapped = wrappedToolTip(longHint, metrics, 300);
+    const QStringList lines = wrapped.mid(4, wrapped.size() - 9).split(QStringLiteral("<br>"));
+    QVERIFY(lines.size() > 1);
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= 300, qPrintable(line));
+    QCOMPARE(lines.join(QLatin1Char(' ')), longHint);
+    QCOMPARE(wrappedToolTip(QStringLiteral("P&I <b>"), metrics, 300), QStringLiteral("<qt>P&amp;I &lt;b&gt;</qt>"));
 }
 
 void TestNavigation::closeQuery_data()

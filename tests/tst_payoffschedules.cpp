@@ -16,6 +16,7 @@
 #include "kit/RadioGroup.h"
 #include "kit/StringGrid.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,12 +29,19 @@ namespace {
 
 using Inputs = QList<QPair<QString, QString>>;
 
+// The calculator in `mode`, monthly, with the inputs typed (an "rg" name
+// chooses that group's item instead).
 void setUpCalculator(test::MainWindowFixture& fx, int mode, const Inputs& inputs)
 {
     fx.click(QStringLiteral("btnCompareConsolidationLoans"));
+    fx.field<QComboBox>(QStringLiteral("cbFrequency"))->setCurrentText(QStringLiteral("Monthly 12"));
     fx.field<TRadioGroup>(QStringLiteral("rgCalculate"))->setItemIndex(mode);
-    for (const auto& [name, text] : inputs)
-        fx.typeAndLeave(name, text);
+    for (const auto& [name, text] : inputs) {
+        if (name.startsWith(QLatin1String("rg")))
+            fx.field<TRadioGroup>(name)->setItemIndex(text.toInt());
+        else
+            fx.typeAndLeave(name, text);
+    }
 }
 
 void doubleClickCell(TStringGrid* grid, int column, int row)
@@ -237,6 +245,10 @@ private Q_SLOTS:
                                                    << QStringLiteral("The selected loan scenario cannot be amortized because\r\nthe amount borrowed and interest rate are negative values.");
         QTest::newRow("zero term") << 3 << Inputs{{"edtLoan", "50000"}, {"edtPayment", "300"}, {"edtInterest", "8.75"}} << QPoint(5, 8)
                                    << QStringLiteral("The selected loan scenario cannot be amortized because\r\nthe term is 0 or a negative value.");
+        // 0.25 % in steps of 1: the first column's rate is -3.75 %.
+        QTest::newRow("negative rate") << 0 << Inputs{{"rgInterest", "7"}, {"edtLoan", "50000"}, {"edtInterest", "0.25"}, {"edtTerm", "60"}}
+                                       << QPoint(1, 8)
+                                       << QStringLiteral("The selected loan scenario cannot be amortized because\r\nthe amount borrowed and interest rate are negative values.");
     }
     void refusedScenarios()
     {
@@ -250,6 +262,47 @@ private Q_SLOTS:
         doubleClickCell(fx.field<TStringGrid>(QStringLiteral("grdMG")), cell.x(), cell.y());
         QCOMPARE(test::dialogs().messages, QStringList{message});
         QCOMPARE(fx.window().activePageName(), QStringLiteral("pgCompareConsolidationLoans"));
+    }
+
+    // Leaving the schedule page by its own button while the prepayment panel
+    // is open: the next navigation still closes the panel, and the
+    // calculator page has its reset button.
+    void backToCalculatorWithPanelOpen()
+    {
+        test::MainWindowFixture fx;
+        openSampleSchedule(fx, QStringLiteral("Jan"));
+        fx.click(QStringLiteral("btnAddExtra"));
+        QVERIFY(fx.field<QLabel>(QStringLiteral("lblFromPmt")));
+        QVERIFY(fx.field<QLabel>(QStringLiteral("lblToPmt")));
+        fx.click(QStringLiteral("btnReturnToConsolidationComparisons"));
+        QVERIFY(fx.field<QWidget>(QStringLiteral("btnReset"))->isEnabled());
+        QVERIFY(!fx.field<QAction>(QStringLiteral("MnuCalculatorsCompareConsolidationLoans"))->isEnabled());
+        fx.click(QStringLiteral("btnNextCalc"));
+        QVERIFY(fx.field<QWidget>(QStringLiteral("pnlExtraPrincipal"))->isHidden());
+        QVERIFY(fx.field<QComboBox>(QStringLiteral("cbMonth"))->isEnabled());
+        QVERIFY(fx.field<TEditField>(QStringLiteral("edtYear"))->isEnabled());
+    }
+
+    // Payment numbers are kept whole in the prepayment list: a schedule of
+    // more than 9999 payments finds its later prepayments again.
+    void longSchedulesKeepLaterPrepayments()
+    {
+        QCOMPARE(schedule::prepaymentLine(QStringLiteral("10000"), QStringLiteral("$5.00")), QStringLiteral("10000 $5.00"));
+        TMortgage m(10001, 1000000, 0.01, 12, 1, 2009);
+        schedule::applyPrepaymentList(m, schedule::prepaymentLine(QStringLiteral("10000"), QStringLiteral("$5.00")) + QStringLiteral("\r\n"),
+                                      nullptr);
+        QCOMPARE(m.Payments.at(9999).Prepayment, 5.0);
+    }
+
+    // The annual sums read the program's own negative amounts.
+    void annualSumsReadNegativeAmounts()
+    {
+        const std::vector<schedule::MonthlyCells> monthly{{QStringLiteral("Jan 2009"), QStringLiteral("$100.00"), QStringLiteral("($5.00)")},
+                                                          {QStringLiteral("Feb 2009"), QStringLiteral("$100.00"), QStringLiteral("($4.00)")}};
+        const auto rows = schedule::annualRows(monthly);
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows.front().at(3), QStringLiteral("($9.00)"));
+        QCOMPARE(rows.front().at(4), QStringLiteral("$191.00"));
     }
 
     void headingDoubleClickDoesNothing()

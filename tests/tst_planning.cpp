@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +58,9 @@ private Q_SLOTS:
     void columnRatesAndHeadings();
     void savingsPageTable();
     void continuousCompoundingAllowsOnlyOrdinary();
+    void overflowShowsOneMessagePerError();
+    void datePickerComputesOnLeavingOnly();
+    void closingWithPickerFocusComputesNothing();
 
     void budgetBalances_data();
     void budgetBalances();
@@ -301,6 +305,57 @@ void TestPlanning::continuousCompoundingAllowsOnlyOrdinary()
     compounding->setCurrentText(QStringLiteral("Monthly 12"));
     fx.field<TRadioGroup>(QStringLiteral("rgFVInterest"))->setItemIndex(3);
     QVERIFY(annuity->isEnabled());
+}
+
+// A balance too large for the table: each error shows its message once,
+// however the focus moves afterwards.
+void TestPlanning::overflowShowsOneMessagePerError()
+{
+    test::MainWindowFixture fx;
+    fx.click(QStringLiteral("btnExploreASavingsPlan"));
+    fx.click(QStringLiteral("mnuResetSamples")); // ten years at 8.25 %
+    test::dialogs().clear();
+    fx.typeAndLeave(QStringLiteral("edtFVBalance"), QLatin1Char('1') + QString(308, QLatin1Char('0')));
+    QCOMPARE(test::dialogs().messages.size(), 1);
+    fx.activate();
+    fx.typeAndLeave(QStringLiteral("edtFVSavings"), QStringLiteral("10"));
+    QCOMPARE(test::dialogs().messages.size(), 2);
+    QCOMPARE(test::dialogs().messages.last(), TfrmMain::arithmeticErrorMessage());
+}
+
+// A date picker is left when the focus moves to another control; the window
+// losing the focus to another window is no leaving.
+void TestPlanning::datePickerComputesOnLeavingOnly()
+{
+    test::MainWindowFixture fx;
+    fx.click(QStringLiteral("btnExploreASavingsPlan"));
+    fx.typeAndLeave(QStringLiteral("edtFVSavings"), QStringLiteral("100"));
+    auto* grid = fx.field<TStringGrid>(QStringLiteral("grdFV"));
+    auto* end = fx.field<QDateEdit>(QStringLiteral("dtpEndDate"));
+    end->setFocus();
+    const QString before = grid->cell(4, 1);
+    {
+        const QSignalBlocker quiet(end);
+        end->setDate(end->date().addYears(5));
+    }
+    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(end, &deactivated);
+    QCOMPARE(grid->cell(4, 1), before);
+    fx.field<QWidget>(QStringLiteral("edtFVInterest"))->setFocus(Qt::TabFocusReason);
+    QVERIFY(grid->cell(4, 1) != before);
+}
+
+void TestPlanning::closingWithPickerFocusComputesNothing()
+{
+    auto fx = std::make_unique<test::MainWindowFixture>();
+    fx->click(QStringLiteral("btnExploreASavingsPlan"));
+    fx->click(QStringLiteral("mnuResetSamples"));
+    fx->typeAndLeave(QStringLiteral("edtFVBalance"), QLatin1Char('1') + QString(308, QLatin1Char('0')));
+    fx->activate();
+    fx->field<QDateEdit>(QStringLiteral("dtpEndDate"))->setFocus();
+    test::dialogs().clear();
+    fx.reset();
+    QVERIFY2(test::dialogs().messages.isEmpty(), qPrintable(test::dialogs().messages.join(QLatin1Char('|'))));
 }
 
 // -------------------------------------------------------------------- budget

@@ -40,6 +40,11 @@ private Q_SLOTS:
                                                   << 50000.0 << 8.75 << 1331.86 << 45.0;
         QTest::newRow("whole term") << ComputeChoice::Term << "$50,000.00" << "$1,031.86" << "60.00"
                                     << 50000.0 << 8.75 << 1031.86 << 60.0;
+        // Texts the table writes in scientific form read as the figures shown.
+        QTest::newRow("scientific term") << ComputeChoice::Term << "$100,000.00" << "$1.00" << " 1E5"
+                                         << 100000.0 << 8.75 << 1.0 << 100000.0;
+        QTest::newRow("scientific loan heading") << ComputeChoice::Rates << " $1.23456789E10" << "$1,031.86" << "0.0001%"
+                                                 << 1.23456789e10 << 0.0001 << 1031.86 << 60.0;
     }
     void cellScenario()
     {
@@ -75,6 +80,13 @@ private Q_SLOTS:
         QTest::newRow("zero amount") << ComputeChoice::LoanAmounts << "$0.00" << "8.75%" << "$5.00" << "is a negative amount";
         QTest::newRow("rates, negative payment") << ComputeChoice::Rates << "$5,000.00" << "($75.00)" << "1.5%" << "negative values";
         QTest::newRow("term not positive") << ComputeChoice::Term << "$5,000.00" << "$75.00" << "0.00" << "the term is 0";
+        // A negative rate has no schedule: its interest would run backwards.
+        QTest::newRow("payments, negative rate column") << ComputeChoice::Payments << "$50,000.00" << "-3.75%" << "$800.00"
+                                                        << "interest rate are negative";
+        QTest::newRow("loan amounts, negative rate column") << ComputeChoice::LoanAmounts << "$1,031.86" << "-0.25%" << "$60,000.00"
+                                                            << "interest rate are negative";
+        QTest::newRow("rates, negative rate") << ComputeChoice::Rates << "$50,000.00" << "$700.00" << "-2.1%"
+                                              << "interest rate are negative";
     }
     void refusals()
     {

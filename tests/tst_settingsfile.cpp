@@ -7,12 +7,16 @@
 #include "persistence/TextFiles.h"
 #include "persistence/ValueText.h"
 #include "kit/AppState.h"
+#include "kit/Pages.h"
+#include "kit/StringGrid.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -126,6 +130,8 @@ private Q_SLOTS:
             QCOMPARE(f.window().state().StoredDownpayment, 20000.0);
             if (auto* item = f.window().findChild<QLineEdit*>(QStringLiteral("edtBudgetItem11")))
                 QCOMPARE(item->text(), QStringLiteral("Pet Expenses"));
+            // The frequency box shows the file's default as it is, no item.
+            QCOMPARE(f.field<QComboBox>(QStringLiteral("cbFrequency"))->currentText(), QStringLiteral("Monthly"));
         });
         QVERIFY(test::dialogs().messages.isEmpty());
         // Closing created the file with every key, in the table's order.
@@ -164,6 +170,58 @@ private Q_SLOTS:
         QVERIFY(test::dialogs().messages.isEmpty());
         const IniFile ini = readIni();
         QCOMPARE(ini.value(QStringLiteral("GeneralValues"), QStringLiteral("Year")).value_or(QString()), QStringLiteral("2012"));
+    }
+
+    // No stored value can keep the program from starting: an error in a
+    // start-up computation shows its message, and the window comes up
+    // usable, every page showing no "nan" or "inf". Extreme values one
+    // section at a time, and in every numeric key at once.
+    void extremeStoredValuesStillStart_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("value");
+        QStringList sections;
+        for (const SettingsKey& k : settingsTable())
+            if (!sections.contains(k.section))
+                sections << k.section;
+        for (const char* value : {"1E308", "-1E308", "1E-308", "99999999999999999999"}) {
+            for (const QString& section : sections)
+                QTest::addRow("%s %s", qPrintable(section), value) << section << QString::fromLatin1(value);
+            QTest::addRow("every key %s", value) << QString() << QString::fromLatin1(value);
+        }
+    }
+    void extremeStoredValuesStillStart()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, value);
+        IniFile ini;
+        for (const SettingsKey& k : settingsTable())
+            if ((section.isEmpty() || k.section == section) && k.type != IniType::Text && k.type != IniType::DateTime)
+                ini.setValue(k.section, k.key, value);
+        writeIni(ini.toText());
+
+        test::MainWindowFixture f;
+        const QRegularExpression notANumber(QStringLiteral("(?<![A-Za-z])(nan|inf|infinity)(?![A-Za-z])"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        // Every page, entered as the user would, with its entry computation.
+        for (const PageInfo& p : pageTable()) {
+            if (p.calculatorsItem.isEmpty())
+                continue;
+            f.click(QString(p.calculatorsItem));
+            f.activate();
+        }
+        for (const QLineEdit* e : f.window().findChildren<QLineEdit*>())
+            QVERIFY2(!notANumber.match(e->text()).hasMatch(), qPrintable(e->objectName() + QLatin1Char('=') + e->text()));
+        for (const QLabel* l : f.window().findChildren<QLabel*>())
+            QVERIFY2(!notANumber.match(l->text()).hasMatch(), qPrintable(l->objectName() + QLatin1Char('=') + l->text()));
+        for (const TStringGrid* g : f.window().findChildren<TStringGrid*>())
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 0; c < g->colCount(); ++c)
+                    QVERIFY2(!notANumber.match(g->cell(c, r)).hasMatch(), qPrintable(g->objectName() + QLatin1Char('=') + g->cell(c, r)));
+        // Only the program's two error messages, if any.
+        for (const QString& m : test::dialogs().messages)
+            QVERIFY2(m == TfrmMain::arithmeticErrorMessage() || m == TfrmMain::genericErrorMessage(), qPrintable(m));
+        f.window().close();
     }
 
     void loanAndBudgetNameSurviveRestart()

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 
 namespace larkspan::amounts {
 
@@ -79,6 +80,27 @@ QString tidyExponent(QString text)
     return mantissa + QLatin1Char('E') + (negative ? QStringLiteral("-") : QString()) + exponent;
 }
 
+// How many digits stand before the decimal point of a non-negative value
+// (counted on its text: a logarithm misjudges values just below a power of
+// ten).
+int integerDigitCount(double magnitude)
+{
+    return magnitude < 1.0 ? 0 : static_cast<int>(QString::number(std::floor(magnitude), 'f', 0).size());
+}
+
+// The exponent the program writes after a number ("1.5E20", "1E-5"): its
+// position in `text` and its value; nothing when the text has none.
+struct Exponent {
+    qsizetype at = -1;
+    QString digits; // with its sign
+};
+Exponent exponentOf(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("(?<=\\d)E(-?\\d+)"));
+    const QRegularExpressionMatch m = form.match(text);
+    return m.hasMatch() ? Exponent{m.capturedStart(), m.captured(1)} : Exponent{};
+}
+
 } // namespace
 
 double readNumber(const QString& text)
@@ -139,22 +161,23 @@ QString currencyText(double value, int precision, int decimals)
     checkedFinite(value, "currency text");
     const RegionalConventions& r = regional();
     const double magnitude = std::fabs(value);
-    // Digits before the decimal point of the rounded value.
-    int integerDigits = magnitude < 1.0 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    // Digits before the decimal point once rounded to `precision`
+    // significant digits: 9,999,999,999.6 at precision 10 rounds to eleven
+    // digits and takes the scientific form.
+    const double roundedToPrecision = magnitude < 1.0 ? magnitude : QString::number(magnitude, 'g', precision).toDouble();
     QString number;
-    if (integerDigits > precision) {
-        number = tidyExponent(QString::number(magnitude, 'g', precision));
-        number = withRegionalDecimal(number);
-    } else {
-        const int kept = std::max(0, std::min(decimals, precision - integerDigits));
-        const double factor = std::pow(10.0, kept);
-        double rounded = std::round(magnitude * factor) / factor;
-        if (!std::isfinite(rounded))
-            rounded = magnitude;
-        number = fixedGrouped(rounded, decimals, r.decimalSeparator, r.thousandsSeparator);
+    double rounded = 0.0;
+    if (integerDigitCount(roundedToPrecision) <= precision) {
+        const int kept = std::max(0, std::min(decimals, precision - integerDigitCount(roundedToPrecision)));
+        rounded = QString::number(magnitude, 'f', kept).toDouble();
+        if (integerDigitCount(rounded) <= precision)
+            number = fixedGrouped(rounded, decimals, r.decimalSeparator, r.thousandsSeparator);
+    }
+    if (number.isEmpty()) {
+        number = withRegionalDecimal(tidyExponent(QString::number(magnitude, 'g', precision)));
+    } else if (rounded == 0.0) {
         // Rounding that leaves nothing is zero, which has no sign.
-        if (rounded == 0.0)
-            value = 0.0;
+        value = 0.0;
     }
     const QString& pattern = value < 0 ? r.negativePattern : r.positivePattern;
     QString out = pattern;
@@ -231,13 +254,17 @@ double TextToCurrency(const QString& text)
         }
         ++end;
     }
+    // A scientific amount the program wrote keeps its exponent.
+    if (const Exponent e = exponentOf(text.mid(end - 1)); e.at == 1)
+        end += 1 + e.digits.size();
     QString span = text.mid(start, end - start);
     if (!thou.isNull())
         span.remove(thou);
     if (dec != QLatin1Char('.'))
         span.replace(dec, QLatin1Char('.'));
-    // An optional sign, digits and one decimal point; nothing else.
-    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    // An optional sign, digits, one decimal point and the exponent the
+    // program writes; nothing else.
+    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)(E-?\\d+)?$"));
     double value = 0.0;
     if (!form.match(span).hasMatch() || !toDouble(span, value))
         throw ConversionError(message.toStdString());
@@ -246,6 +273,10 @@ double TextToCurrency(const QString& text)
 
 double ChangeCurrencyStringToFloat(const QString& text)
 {
+    // The program's own currency texts read back as the amounts they show,
+    // negative and scientific ones included.
+    if (const std::optional<double> own = readCurrencyText(text))
+        return *own;
     QString t = text.mid(1, 20);
     t.remove(QLatin1Char(','));
     double value = 0.0;
@@ -254,11 +285,43 @@ double ChangeCurrencyStringToFloat(const QString& text)
     return value;
 }
 
+std::optional<double> readCurrencyText(const QString& text)
+{
+    const RegionalConventions& r = regional();
+    const QString t = text.trimmed();
+    for (const QString* pattern : {&r.negativePattern, &r.positivePattern}) {
+        QString shape = *pattern;
+        shape.replace(QStringLiteral("¤"), r.currencySymbol);
+        const qsizetype n = shape.indexOf(QLatin1Char('n'));
+        if (n < 0)
+            continue;
+        const QString before = shape.left(n);
+        const QString after = shape.mid(n + 1);
+        if (!t.startsWith(before) || !t.endsWith(after) || t.size() <= before.size() + after.size())
+            continue;
+        QString number = t.mid(before.size(), t.size() - before.size() - after.size());
+        if (!r.thousandsSeparator.isNull())
+            number.remove(r.thousandsSeparator);
+        if (r.decimalSeparator != QLatin1Char('.'))
+            number.replace(r.decimalSeparator, QLatin1Char('.'));
+        static const QRegularExpression form(QStringLiteral("^\\d+(\\.\\d+)?(E-?\\d+)?$"));
+        double value = 0.0;
+        if (!form.match(number).hasMatch() || !toDouble(number, value))
+            continue;
+        return pattern == &r.negativePattern ? -value : value;
+    }
+    return std::nullopt;
+}
+
 QString StripCurrencySymbols(const QString& text)
 {
+    // The exponent of a scientific text the program wrote stays with its
+    // number ("$1.23456789E10" reads as 1.23456789E10, not 1.2345678910).
+    const Exponent exponent = exponentOf(text);
+    const QString body = exponent.at < 0 ? text : text.left(exponent.at) + text.mid(exponent.at + 1 + exponent.digits.size());
     QString t;
-    t.reserve(text.size());
-    for (const QChar c : text) {
+    t.reserve(body.size());
+    for (const QChar c : body) {
         const bool latinLetter = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
         if (c != QLatin1Char(' ') && !latinLetter)
             t += c;
@@ -280,6 +343,8 @@ QString StripCurrencySymbols(const QString& text)
             continue;
         cleaned += c == QLatin1Char('%') ? QLatin1Char(' ') : c;
     }
+    if (exponent.at >= 0)
+        cleaned = cleaned.trimmed() + QLatin1Char('E') + exponent.digits;
     return negative ? QLatin1Char('-') + cleaned : cleaned;
 }
 

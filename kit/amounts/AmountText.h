@@ -4,6 +4,7 @@
 // through these functions, so that all of them agree.
 
 #include <QString>
+#include <optional>
 
 namespace larkspan::amounts {
 
@@ -44,11 +45,18 @@ QString percentTextFixed(double value, int decimals);
 // Throws ConversionError ("<text> is not a valid currency value!") when the
 // text has no character of an amount, or the span found does not convert.
 double TextToCurrency(const QString& text);
-// Drops the first character (the currency symbol), keeps at most 20 of the
-// rest, deletes every "," and converts; ConversionError when it does not.
+// A currency text the program wrote (readCurrencyText) reads as its amount;
+// any other text drops its first character (the currency symbol), keeps at
+// most 20 of the rest, deletes every "," and converts; ConversionError when
+// it does not.
 double ChangeCurrencyStringToFloat(const QString& text);
+// The amount of a currency text in the form currencyText writes under the
+// regional conventions in force (negative and scientific forms included);
+// nothing for a text of another form.
+std::optional<double> readCurrencyText(const QString& text);
 // A currency text as the program writes it, made into a plain number text
 // ("($1,234.56)" gives "-1234.56"); only parentheses mark a negative value.
+// The exponent of a scientific text stays ("$1.5E10" gives "1.5E10").
 QString StripCurrencySymbols(const QString& text);
 // From a date text "Jan 2000": the year text ("2000") / the month text ("Jan").
 QString ParseYear(const QString& dateText);

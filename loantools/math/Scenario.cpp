@@ -16,26 +16,33 @@ const QString TermNotPositive = QStringLiteral(
     "The selected loan scenario cannot be amortized because\r\nthe term is 0 or a negative value.");
 } // namespace
 
-std::optional<QString> refusalForCell(ComputeChoice choice, const ClickedCell& cell)
+std::optional<QString> refusalForCell(ComputeChoice choice, const ClickedCell& cell, double calculatorRate)
 {
     const double rowHeading = cellValue(cell.rowHeading);
+    // A negative rate has no schedule either: its interest would run
+    // backwards. It is refused with the message that names the rate.
+    double rate = calculatorRate;
     switch (choice) {
     case ComputeChoice::Payments:
     case ComputeChoice::LoanAmounts:
         if (!(rowHeading > 0))
             return NegativeAmount;
+        rate = cellValue(cell.columnHeading);
         break;
     case ComputeChoice::Rates:
         // Both the amount and the payment must be positive: a negative
         // amount borrowed has no schedule even beside a positive payment.
         if (!(rowHeading > 0 && cellValue(cell.columnHeading) > 0))
             return NegativeAmountAndRate;
+        rate = cellValue(cell.cell);
         break;
     case ComputeChoice::Term:
         if (!(cellValue(cell.cell) > 0))
             return TermNotPositive;
         break;
     }
+    if (rate < 0)
+        return NegativeAmountAndRate;
     return std::nullopt;
 }
 

@@ -49,9 +49,11 @@ struct LoanScenario {
 };
 
 // The message that refuses a cell no schedule can show: a negative amount
-// borrowed (and, in "Rates", a payment that is not positive), or a term of
-// 0 or less. Nothing for a cell that can be amortized.
-std::optional<QString> refusalForCell(ComputeChoice choice, const ClickedCell& cell);
+// borrowed (and, in "Rates", a payment that is not positive), a term of 0
+// or less, or a negative rate (the column's, the cell's in "Rates", or the
+// calculator's `calculatorRate` in "Term in Months"). Nothing for a cell
+// that can be amortized.
+std::optional<QString> refusalForCell(ComputeChoice choice, const ClickedCell& cell, double calculatorRate = 0);
 
 // The scenario of a cell that refusalForCell accepts:
 // - Payments: amount = row heading, rate = column heading, the calculator's

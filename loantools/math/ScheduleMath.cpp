@@ -185,7 +185,9 @@ std::vector<QStringList> annualRows(const std::vector<MonthlyCells>& monthly)
 QString prepaymentLine(const QString& paymentNumber, const QString& prepayment)
 {
     const QString amount = prepayment.trimmed().isEmpty() ? amounts::currencyText(0.0, 15, 2) : prepayment;
-    return (paymentNumber.left(4) + QLatin1Char(' ') + amount.left(25)).left(35);
+    // The payment number is kept whole: a schedule of more than 9999
+    // payments must find its later prepayments again.
+    return paymentNumber + QLatin1Char(' ') + amount.left(25);
 }
 
 void applyPrepaymentListLineByLine(TMortgage& mortgage, const QString& list, TMortgageObserver* observer)

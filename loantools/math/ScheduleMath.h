@@ -56,7 +56,8 @@ struct MonthlyCells {
 std::vector<QStringList> annualRows(const std::vector<MonthlyCells>& monthly);
 
 // One line of the prepayment list from a monthly row's "PMT" and
-// "Prepayment" cells.
+// "Prepayment" cells: the number, a blank and the amount text (at most 25
+// characters; "$0.00" for an empty cell).
 QString prepaymentLine(const QString& paymentNumber, const QString& prepayment);
 
 // Applies the list (lines ended by CR LF or LF) to `mortgage`: every line is

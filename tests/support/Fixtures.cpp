@@ -1,5 +1,7 @@
 #include "support/Fixtures.h"
 
+#include "kit/Application.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
@@ -39,12 +41,21 @@ void MainWindowFixture::activate()
 
 void MainWindowFixture::click(const QString& name)
 {
+    // A real click comes as an event, and the application object hands an
+    // error of its handler to the program's error handler: so here too.
+    const auto asEvent = [](auto&& action) {
+        try {
+            action();
+        } catch (...) {
+            LarkspanApplication::reportError(std::current_exception());
+        }
+    };
     if (auto* b = window_->findChild<QAbstractButton*>(name)) {
-        b->click();
+        asEvent([b] { b->click(); });
         return;
     }
     if (auto* a = window_->findChild<QAction*>(name)) {
-        a->trigger();
+        asEvent([a] { a->trigger(); });
         return;
     }
     missing(name, "button or menu item");
