@@ -6,6 +6,7 @@
 #include "info/LinkControl.h"
 #include "info/OnlineLinks.h"
 #include "resources/Artwork.h"
+#include "kit/Dialogs.h"
 #include "kit/Hints.h"
 #include "kit/Theme.h"
 
@@ -149,7 +150,7 @@ void showAboutWindow(QWidget* mainWindow)
     auto* about = new TfrmAbout(mainWindow);
     about->setAttribute(Qt::WA_DeleteOnClose);
     placeOverMainWindow(about, mainWindow);
-    about->exec();
+    Dialogs::current().runModal(*about);
 }
 
 } // namespace larkspan

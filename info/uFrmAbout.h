@@ -37,8 +37,9 @@ private:
     LinkControl* urlAboutOnline_ = nullptr;
 };
 
-// MnuHelpAboutClick: shows the About window modally over `mainWindow`,
-// placed by the dialogs' rule, and frees it when it closes.
+// MnuHelpAboutClick: shows the About window modally over `mainWindow`
+// (through the dialogs interface), placed by the dialogs' rule, and frees
+// it when it closes.
 void showAboutWindow(QWidget* mainWindow);
 
 } // namespace larkspan

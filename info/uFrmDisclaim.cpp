@@ -1,6 +1,7 @@
 #include "info/uFrmDisclaim.h"
 
 #include "info/DialogPlacement.h"
+#include "kit/Dialogs.h"
 #include "kit/Hints.h"
 #include "kit/Theme.h"
 
@@ -72,7 +73,7 @@ void showDisclaimerWindow(QWidget* mainWindow)
         mainWindow->repaint();
     auto* disclaimer = new TfrmDisclaim(mainWindow);
     placeOverMainWindow(disclaimer, mainWindow);
-    disclaimer->exec();
+    Dialogs::current().runModal(*disclaimer);
 }
 
 } // namespace larkspan

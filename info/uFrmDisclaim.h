@@ -20,7 +20,7 @@ public:
 };
 
 // MnuHelpDisclaimerClick: shows the Disclaimer window modally over
-// `mainWindow`, placed by the dialogs' rule.
+// `mainWindow` (through the dialogs interface), placed by the dialogs' rule.
 void showDisclaimerWindow(QWidget* mainWindow);
 
 } // namespace larkspan

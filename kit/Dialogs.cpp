@@ -1,6 +1,7 @@
 #include "kit/Dialogs.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -65,6 +66,11 @@ Dialogs*& installed()
 }
 
 } // namespace
+
+int Dialogs::runModal(QDialog& window)
+{
+    return window.exec();
+}
 
 Dialogs& Dialogs::current()
 {

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace larkspan {
@@ -27,6 +28,9 @@ public:
     // A web or mail address in the system's default handler; false when
     // nothing could open it.
     virtual bool openUrl(const QUrl& url) = 0;
+    // A window of the program's own shown modally (About, Disclaimer): it
+    // runs until the user closes it. Returns the window's result code.
+    virtual int runModal(QDialog& window);
 
     // The dialogs in force: Qt's own, unless a test installed others.
     static Dialogs& current();

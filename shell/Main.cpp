@@ -3,6 +3,8 @@
 #include "calculators/SavingsPlan.h"
 #include "engine/Errors.h"
 #include "engine/Rw_money.h"
+#include "info/DialogPlacement.h"
+#include "info/OnlineLinks.h"
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
 #include "persistence/CalcFiles.h"
@@ -36,6 +38,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     buildFrame();
     buildMenus();
     buildPages();
+    connectInfoCommands();
     // The client area is 787 x 625 under the menu bar. The window never grows
     // past that; the window system may make it no smaller than 616 x 476.
     resize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
@@ -75,7 +78,7 @@ QString TfrmMain::arithmeticErrorMessage()
 
 QString TfrmMain::genericErrorMessage()
 {
-    return QStringLiteral("An error has occurred.\r\n\r\nPlease contact Quillmoor Software    \r\n\r\nat:  support@larkspan.example.com");
+    return QStringLiteral("An error has occurred.\r\n\r\nPlease contact Quillmoor Software    \r\n\r\nat:  ") + links::supportAddress();
 }
 
 void TfrmMain::FormCreate()
@@ -295,11 +298,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 void TfrmMain::CenterForm(QWidget* form) const
 {
-    const QRect main = frameGeometry();
-    const QSize size = form->frameGeometry().size();
-    const int left = std::max(0, main.left() + (main.width() - size.width()) / 2);
-    const int top = std::max(0, main.top() + (main.height() - size.height()) / 2);
-    form->move(left, top);
+    centerForm(form, this);
 }
 
 } // namespace larkspan

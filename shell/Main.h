@@ -19,6 +19,7 @@ class QPlainTextEdit;
 class QStackedWidget;
 class QAbstractButton;
 class QFrame;
+class QUrl;
 
 namespace larkspan {
 
@@ -33,6 +34,7 @@ class PayoffOrSavePage;
 class SavingsPlanPage;
 class BudgetPage;
 struct PageInfo;
+class LinkControl;
 
 class TfrmMain : public QMainWindow, public ShellServices {
     Q_OBJECT
@@ -66,7 +68,8 @@ public:
     void DisablePrinting() { setPrintingEnabled(false); }
     void AllowPrinting() { setPrintingEnabled(true); }
     void DisallowPrinting() { setPrintingEnabled(false); }
-    // Centres another window over this one.
+    // Centres another window over this one (the About and Disclaimer
+    // windows' rule; a negative left or top becomes 0).
     void CenterForm(QWidget* form) const;
     // Shows the message for an error no handler caught, then recovers the
     // page on show where it can.
@@ -82,6 +85,14 @@ public:
     void ResetCalculators(QObject* sender);
     void RestoreZeroValues();
     void MnuFileExitClick();
+
+    // Help, online and information commands (MainInfo.cpp): the About and
+    // Disclaimer windows, and the web and mail address chosen by the sender,
+    // opened through UrlOnline.
+    void MnuHelpAboutClick();
+    void MnuHelpDisclaimerClick();
+    void GoOnline(QObject* sender);
+    void SendEmail(QObject* sender);
 
     // The pages, for the main window's own start-up and close steps.
     NetWorthPage* netWorthPage() const { return netWorth_; }
@@ -115,6 +126,10 @@ private:
     // Creates the pages in page order and connects what one page needs of
     // another: every link between pages is made here.
     void buildPages();
+    // Connects every help, online and information command to its handler.
+    void connectInfoCommands();
+    // Points UrlOnline at `address` and opens it.
+    void openOnline(const QUrl& address);
     void FormCreate();
     // Runs one step of start-up; an error it raises goes to the
     // application-wide handler and start-up continues.
@@ -155,6 +170,7 @@ private:
     QMenu* mnuPopCalcs_ = nullptr;
     QMenu* mnuPopReset_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
+    LinkControl* UrlOnline_ = nullptr;
 
     NetWorthPage* netWorth_ = nullptr;
     LoanDebtPage* loanDebt_ = nullptr;

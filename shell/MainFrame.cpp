@@ -10,6 +10,8 @@
 #include "calculators/PayoffOrSave.h"
 #include "calculators/SavingsPlan.h"
 #include "info/Help.h"
+#include "info/OnlineCommands.h"
+#include "info/OnlineLinks.h"
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
 #include "persistence/CalcFiles.h"
@@ -220,9 +222,10 @@ void TfrmMain::buildStatusBar(QWidget* bar)
     statusPanel0_ = new QLabel(bar);
     statusPanel0_->setObjectName(QStringLiteral("statusPanel0"));
     statusPanel0_->setTextFormat(Qt::RichText);
-    statusPanel0_->setText(QStringLiteral("<a href=\"https://larkspan.example.com/\">Larkspan online</a>"));
+    // The link opens through UrlOnline (connectInfoCommands).
+    statusPanel0_->setText(QStringLiteral("<a href=\"%1\">Larkspan online</a>")
+                               .arg(links::productHomeAddress().toString().toHtmlEscaped()));
     statusPanel0_->setOpenExternalLinks(false);
-    connect(statusPanel0_, &QLabel::linkActivated, this, [this](const QString& link) { dialogs().openUrl(QUrl(link)); });
     statusPanel0_->setGeometry(0, 0, kStatusPanel0Width, kStatusHeight);
     statusPanel0_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusPanel0_->setMouseTracking(true);
@@ -303,13 +306,13 @@ void TfrmMain::buildMenus()
     addMenuItem(online, QStringLiteral("mnuWOFreeware"), QStringLiteral("Free Financial &Utilities ..."));
     QMenu* trial = online->addMenu(QStringLiteral("&Trial Versions of Financial Software:"));
     trial->setObjectName(QStringLiteral("mnuInternetTry"));
+    addTrialProductItems(trial);
     online->addSeparator();
     addMenuItem(online, QStringLiteral("mnuWOCheckForUpdate"), QStringLiteral("Check for &New Version of this Software ..."));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MnuHelp"));
-    connect(addMenuItem(help, QStringLiteral("MnuHelpContents"), QStringLiteral("&Contents")), &QAction::triggered, this,
-            [this] { dialogs().showHelp(5); });
+    addMenuItem(help, QStringLiteral("MnuHelpContents"), QStringLiteral("&Contents"));
     addMenuItem(help, QStringLiteral("mnuWOSuggestionBox"), QStringLiteral("&Suggestion Box ..."));
     addMenuItem(help, QStringLiteral("mnuWOSupport"), QStringLiteral("&Online Support ..."));
     QMenu* mail = help->addMenu(QStringLiteral("Contact Quillmoor Software by &E-mail"));

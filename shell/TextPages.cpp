@@ -1,13 +1,15 @@
 #include "shell/TextPages.h"
 
-#include "kit/Dialogs.h"
+#include "info/ClickableLabel.h"
+#include "info/LinkControl.h"
+#include "info/OnlineLinks.h"
 #include "kit/Hints.h"
 #include "kit/Pages.h"
 #include "kit/Placed.h"
 #include "kit/Theme.h"
+#include "resources/Artwork.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
@@ -28,34 +30,16 @@ QLabel* richLabel(QWidget* parent, const QString& name, const QRect& geometry, c
     label->setText(html);
     return label;
 }
-
-QPixmap drawnLogo()
-{
-    QPixmap picture(420, 100);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(theme::navy());
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRect(4, 10, 80, 80), 14, 14);
-    p.setBrush(QColor(0xB0, 0x8F, 0xE0));
-    for (int i = 0; i < 3; ++i)
-        p.drawEllipse(QPointF(44, 30 + i * 20), 9 - i * 1.5, 9 - i * 1.5);
-    p.setPen(theme::navy());
-    p.setFont(theme::pixelFont(QStringLiteral("Arial"), 46, true, true));
-    p.drawText(QRect(100, 6, 320, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Larkspan"));
-    p.setFont(theme::pixelFont(QStringLiteral("Arial"), 16));
-    p.drawText(QRect(102, 64, 320, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Personal debt management tools"));
-    return picture;
-}
 } // namespace
 
 MenuPage::MenuPage(ShellServices& shell, QWidget* parent) : CalculatorPage(shell, pages::Menu, parent)
 {
-    auto* logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("imgLogo"));
+    auto* logo = new ClickableLabel(QStringLiteral("imgLogo"), this);
     logo->setGeometry(19, 21, 420, 100);
-    logo->setPixmap(drawnLogo());
+    logo->setPixmap(artwork::logoPixmap(logo->size(), logo->devicePixelRatioF()));
+    // Unlike the About window's pictures, this logo keeps the arrow pointer.
+    logo->unsetCursor();
+    connect(logo, &ClickableLabel::clicked, this, &MenuPage::logoClicked);
 
     richLabel(this, QStringLiteral("HTMLabel1"), {20, 141, 430, 227},
               QStringLiteral(
@@ -107,8 +91,12 @@ SolutionsPage::SolutionsPage(ShellServices& shell, QWidget* parent) : Calculator
             "<p><b>Consolidate Debts</b><br>One loan at a lower rate can replace several card and loan payments. Use the "
             "Consider Consolidation calculator to see how much a consolidation loan would lower your monthly payment, and "
             "put the difference towards paying the loan off early.</p>"
-            "<p><a href=\"https://larkspan.example.com/managing-debt\">Read more about managing debt</a></p>"));
-    connect(text, &QLabel::linkActivated, this, [this](const QString& link) { this->shell().dialogs().openUrl(QUrl(link)); });
+            "<p><a href=\"%1\">Read more about managing debt</a></p>")
+            .arg(links::managingDebtAddress().toString().toHtmlEscaped()));
+    // The link holds its address and opens it itself (a beep when it cannot).
+    auto* link = new LinkControl(QStringLiteral("urlManagingDebt"), text);
+    link->setTarget(links::managingDebtAddress());
+    connect(text, &QLabel::linkActivated, link, [link] { link->activate(); });
 }
 
 CustomCalcsPage::CustomCalcsPage(ShellServices& shell, QWidget* parent) : CalculatorPage(shell, pages::CustomCalcs, parent)

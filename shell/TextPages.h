@@ -16,6 +16,8 @@ Q_SIGNALS:
     // A main-menu button was clicked (the button is the sender of the
     // navigation).
     void navigationRequested(QObject* sender);
+    // The logo was clicked: the main window shows the About window.
+    void logoClicked();
 };
 
 class SolutionsPage : public CalculatorPage {

@@ -298,7 +298,7 @@ void TestNavigation::errorHandler()
         const QStringList lines = message.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.at(2), QStringLiteral("Please contact Quillmoor Software    "));
-        QVERIFY(lines.at(4).startsWith(QLatin1String("at:  ")) && lines.at(4).contains(QLatin1Char('@')));
+        QCOMPARE(lines.at(4), QStringLiteral("at:  support@larkspan.example.com"));
     }
     QCOMPARE(active(), QStringLiteral("pgSolutions"));
 }

@@ -1,33 +1,90 @@
 // Saves a picture of the main window to a PNG file, optionally after
-// navigating to a page by the objectName of its main-menu button:
-//   larkspan-screenshot OUT.png [btnTallyYourLoanDebt]
+// clicking a button or menu item, clicking a picture, or opening a menu,
+// each named by its objectName:
+//   larkspan-screenshot OUT.png [btnTallyYourLoanDebt | MnuHelpAbout | imgLogo | MnuHelp | mnuInternetTry]
+// On a display the picture takes the main window and every menu or window
+// open over it, as the screen shows them; offscreen, the main window alone.
 #include "kit/Application.h"
 #include "shell/Main.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
+
+namespace {
+// Opens `menu` where the user would see it: a menu of the menu bar drops
+// down from it, a sub-menu opens from its parent, a pop-up menu at the
+// window's centre.
+void openMenu(QMainWindow& window, QMenu* menu)
+{
+    const QList<QAction*> barMenus = window.menuBar()->actions();
+    if (barMenus.contains(menu->menuAction())) {
+        window.menuBar()->setActiveAction(menu->menuAction());
+        return;
+    }
+    for (QAction* barMenu : barMenus)
+        if (QMenu* parent = barMenu->menu(); parent && parent->actions().contains(menu->menuAction())) {
+            window.menuBar()->setActiveAction(barMenu);
+            QTimer::singleShot(200, parent, [parent, menu] { parent->setActiveAction(menu->menuAction()); });
+            return;
+        }
+    menu->popup(window.mapToGlobal(window.rect().center()));
+}
+
+// Clicks, triggers or opens whatever carries `name`.
+void actOn(TfrmMain& window, const QString& name)
+{
+    if (auto* b = window.findChild<QAbstractButton*>(name))
+        b->click();
+    else if (auto* m = window.findChild<QMenu*>(name))
+        openMenu(window, m);
+    else if (auto* a = window.findChild<QAction*>(name))
+        a->trigger();
+    else if (auto* l = window.findChild<QLabel*>(name)) {
+        const QPointF at = QRectF(l->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, l->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, l->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(l, &press);
+        QCoreApplication::sendEvent(l, &release);
+    } else
+        std::fprintf(stderr, "nothing named %s\n", qPrintable(name));
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
     larkspan::LarkspanApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [button-name]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [name]\n", argv[0]);
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString button = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString name = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     TfrmMain window;
     window.show();
     QTimer::singleShot(300, &window, [&] {
-        if (!button.isEmpty())
-            if (auto* b = window.findChild<QAbstractButton*>(button))
-                b->click();
-        QTimer::singleShot(300, &window, [&] {
-            const bool ok = window.grab().save(out);
+        // Taken while whatever the name opens is still open; a modal window
+        // ends with the program's event loops.
+        QTimer::singleShot(600, &window, [&] {
+            const bool onScreen = QGuiApplication::platformName() != QLatin1String("offscreen");
+            QRect shown = window.frameGeometry();
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    shown |= w->frameGeometry();
+            const QPixmap picture = onScreen ? window.screen()->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height())
+                                             : window.grab();
+            const bool ok = picture.save(out);
             std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(out));
             app.exit(ok ? 0 : 1);
         });
+        if (!name.isEmpty())
+            actOn(window, name);
     });
     return app.exec();
 }

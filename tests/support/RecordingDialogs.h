@@ -3,7 +3,9 @@
 
 #include "kit/Dialogs.h"
 
+#include <QDialog>
 #include <QQueue>
+#include <QRect>
 #include <QStringList>
 #include <QUrl>
 
@@ -18,10 +20,15 @@ public:
     QList<int> helpTopics;
     QList<QUrl> urls;
     int helpClosed = 0;
+    // Modal windows by objectName, and where each was placed.
+    QStringList modalWindows;
+    QList<QRect> modalFrames;
 
     // Answers, used in order; when empty: No, and a cancelled file dialog.
     QQueue<bool> yesNoAnswers;
     QQueue<QString> fileAnswers;
+    // Whether an address can be opened (false: no browser or mail program).
+    bool urlsOpen = true;
 
     void information(const QString& text) override { messages << text; }
     bool askYesNo(const QString& text) override
@@ -44,7 +51,16 @@ public:
     bool openUrl(const QUrl& url) override
     {
         urls << url;
-        return true;
+        return urlsOpen;
+    }
+    // The window is recorded and closed at once, as if the user had closed
+    // it, so that no test waits on a modal loop.
+    int runModal(QDialog& window) override
+    {
+        modalWindows << window.objectName();
+        modalFrames << window.frameGeometry();
+        window.close();
+        return QDialog::Rejected;
     }
     void clear()
     {
@@ -54,8 +70,11 @@ public:
         helpTopics.clear();
         urls.clear();
         helpClosed = 0;
+        modalWindows.clear();
+        modalFrames.clear();
         yesNoAnswers.clear();
         fileAnswers.clear();
+        urlsOpen = true;
     }
 };
 
