@@ -141,6 +141,10 @@ QString currencyText(double value, int precision, int decimals)
     const double magnitude = std::fabs(value);
     // Digits before the decimal point of the rounded value.
     int integerDigits = magnitude < 1.0 ? 0 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    // log10 of a value just below a power of ten can round up to it
+    // (9,999,999,999,999.99 gives 13.0): count the digits again.
+    if (integerDigits > 0 && magnitude < std::pow(10.0, integerDigits - 1))
+        --integerDigits;
     QString number;
     if (integerDigits > precision) {
         number = tidyExponent(QString::number(magnitude, 'g', precision));
