@@ -4,6 +4,7 @@
 // grid, its clipboard text, and one paint of the chart into an image.
 // Prints milliseconds per run; run by hand.
 
+#include "bench/BenchTiming.h"
 #include "loantools/LoanExtras.h"
 #include "loantools/ScheduleMath.h"
 #include "shell/tabletext/TableText.h"
@@ -12,7 +13,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -20,22 +20,10 @@ using namespace larkspan;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Mean time of one run in milliseconds, repeating runs until they have
-// taken at least half a second in all.
+// Half a second of runs for each figure, in milliseconds.
 double millisecondsPerRun(const std::function<void()>& run)
 {
-    const auto minimum = std::chrono::milliseconds(500);
-    int runs = 0;
-    const auto start = Clock::now();
-    auto elapsed = Clock::duration::zero();
-    do {
-        run();
-        ++runs;
-        elapsed = Clock::now() - start;
-    } while (elapsed < minimum);
-    return std::chrono::duration<double, std::milli>(elapsed).count() / runs;
+    return bench::microsecondsPerRun(run, std::chrono::milliseconds(500)) / 1000.0;
 }
 
 tabletext::Table monthlyGrid(const TMortgage& m)

@@ -3,33 +3,22 @@
 // written, and the month-by-month grid of one order filled with its texts
 // (1,200 rows × 23 cells). Prints microseconds per run; run by hand.
 
+#include "bench/BenchTiming.h"
 #include "calculators/PayoffPlanText.h"
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
 
+using namespace larkspan;
 using namespace larkspan::payoffplan;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Mean time of one run in microseconds, repeating runs until they have
-// taken at least half a second in all.
+// Half a second of runs for each figure.
 double microsecondsPerRun(const std::function<void()>& run)
 {
-    const auto minimum = std::chrono::milliseconds(500);
-    int runs = 0;
-    const auto start = Clock::now();
-    auto elapsed = Clock::duration::zero();
-    do {
-        run();
-        ++runs;
-        elapsed = Clock::now() - start;
-    } while (elapsed < minimum);
-    return std::chrono::duration<double, std::micro>(elapsed).count() / runs;
+    return bench::microsecondsPerRun(run, std::chrono::milliseconds(500));
 }
 
 // 13 loans and 8 cards whose own payments fall just short of their
