@@ -29,7 +29,10 @@
 // The baseline pays each debt only its own payment (no extra, no
 // roll-over). A debt whose own payment does not exceed its month's interest
 // (and does not clear it) can never shrink again, because its balance and
-// hence its interest only grow; the baseline marks it "never" at once.
+// hence its interest only grow: its payoff month is "never" from then on.
+// The baseline's months run on (such a debt growing) until the same exact
+// stop as a plan's, with the sum of the payments as the most paid a month;
+// the other debts are followed to their payoff months.
 //
 // Orders (fixed when the plan starts; the balances and rates they compare
 // are the starting ones):
@@ -71,7 +74,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace larkspan::payoffplan {
@@ -157,7 +159,8 @@ struct Plan {
     Cents totalInterest = 0;
     Cents totalPaid = 0;
     std::vector<int> order;        // the extra's order (empty for the baseline)
-    std::vector<int> payoffMonth;  // per debt: the month it is paid off, 0 if never
+    std::vector<int> payoffMonth;  // per debt: the month it is paid off; 0: not
+                                   // within the months followed (never)
     std::vector<Cents> payments;   // months × debts: payments[(m − 1) × debts + i]
     std::vector<Cents> balances;   // months × debts: the balance after month m
     std::vector<Cents> owed;       // months + 1 entries: owed[0] the start,
