@@ -3,31 +3,14 @@
 // schedule) or by assigning them all and recomputing once. Prints one line
 // per schedule length.
 
+#include "bench/BenchTiming.h"
 #include "engine/Rw_mortgage.h"
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Mean time of one run in microseconds, repeating short runs until they
-// have taken at least a fifth of a second in all.
-double microsecondsPerRun(const std::function<void()>& run)
-{
-    const auto minimum = std::chrono::milliseconds(200);
-    int runs = 0;
-    const auto start = Clock::now();
-    auto elapsed = Clock::duration::zero();
-    do {
-        run();
-        ++runs;
-        elapsed = Clock::now() - start;
-    } while (elapsed < minimum);
-    return std::chrono::duration<double, std::micro>(elapsed).count() / runs;
-}
+using larkspan::bench::microsecondsPerRun;
 
 constexpr double LoanAmount = 50000.0;
 constexpr double AnnualRate = 0.0875;

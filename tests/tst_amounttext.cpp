@@ -138,12 +138,13 @@ void TestAmountText::currencyText_data()
     QTest::newRow("precision 10 keeps ten digits") << QString() << 123456789.126 << 10 << 2 << "$123,456,789.10";
     QTest::newRow("no decimals rounds") << QString() << 1234.56 << 12 << 0 << "$1,235";
     QTest::newRow("decimals filled with zeros") << QString() << 7.0 << 12 << 2 << "$7.00";
+    QTest::newRow("thirteen integer digits keep both decimals")
+        << QString() << 9999999999999.99 << 15 << 2 << "$9,999,999,999,999.99";
     QTest::newRow("de_DE positive") << "de_DE" << 1234.5 << 15 << 2 << QString::fromUtf8("1.234,50 €");
     QTest::newRow("de_DE negative") << "de_DE" << -1234.5 << 15 << 2 << QString::fromUtf8("-1.234,50 €");
     QTest::newRow("C locale uses United States") << "C" << -1234.5 << 15 << 2 << "($1,234.50)";
     // Rounded to the precision first: eleven digits are too many for ten.
     QTest::newRow("rounding up past the precision") << QString() << 9999999999.6 << 10 << 2 << "$1E10";
-    QTest::newRow("just below a power of ten") << QString() << 9999999999999.99 << 15 << 2 << "$9,999,999,999,999.99";
 }
 
 void TestAmountText::currencyText()

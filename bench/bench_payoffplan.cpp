@@ -1,0 +1,85 @@
+// Times "Plan Your Way Out of Debt" on its largest case: 21 debts over
+// 1,200 months, the three orders and the baseline planned, the summaries
+// written, and the month-by-month grid of one order filled with its texts
+// (1,200 rows × 23 cells). Prints microseconds per run; run by hand.
+
+#include "bench/BenchTiming.h"
+#include "calculators/PayoffPlanText.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+using namespace larkspan;
+using namespace larkspan::payoffplan;
+
+namespace {
+
+// Half a second of runs for each figure.
+double microsecondsPerRun(const std::function<void()>& run)
+{
+    return bench::microsecondsPerRun(run, std::chrono::milliseconds(500));
+}
+
+// 13 loans and 8 cards whose own payments fall just short of their
+// interest (the baseline never ends), with the monthly amount that makes
+// the snowball plan last close to 100 years.
+PlanInputs largestCase()
+{
+    PlanInputs in;
+    in.start = {2025, 1};
+    for (int k = 0; k < 21; ++k) {
+        const Cents balance = 5'000'00 + 2'750'00 * k;
+        const double rate = 3.0 + (k * 7) % 22; // 3 % to 24 %, in a mixed order
+        const Cents interest = static_cast<Cents>(balance * rate / 1200.0);
+        in.debts.push_back(Debt{"Debt " + std::to_string(k + 1), balance, rate, interest - 5'00 - k * 10});
+    }
+    // The smallest monthly amount whose snowball plan still ends within the
+    // 100 years: found by halving (the months never grow with the amount).
+    Cents low = paymentsSum(in.debts);
+    Cents high = low * 4;
+    while (high - low > 1) {
+        in.monthlyAmount = (low + high) / 2;
+        (plan(in, Order::Snowball).paidOff ? high : low) = in.monthlyAmount;
+    }
+    in.monthlyAmount = high;
+    return in;
+}
+
+} // namespace
+
+int main()
+{
+    const PlanInputs in = largestCase();
+    const PlanSet set = planAll(in);
+    std::printf("21 debts, %.2f a month: snowball %d months, avalanche %d, baseline %s (%d months simulated)\n",
+                static_cast<double>(in.monthlyAmount) / 100, set.snowball.months, set.avalanche.months,
+                set.baseline.paidOff ? "paid off" : "never", set.baseline.months);
+
+    const double planTime = microsecondsPerRun([&] { (void)planAll(in); });
+    const double summaryTime = microsecondsPerRun([&] { (void)summaries(set, in.start); });
+    const double gridTime = microsecondsPerRun([&] { (void)gridRows(set.snowball, in.start); });
+    const double chartTime = microsecondsPerRun([&] { (void)chartData(set, in.start, true); });
+    const double allTime = microsecondsPerRun([&] {
+        const PlanSet s = planAll(in);
+        (void)summaries(s, in.start);
+        (void)gridRows(s.snowball, in.start);
+        (void)chartData(s, in.start, true);
+    });
+
+    PlanInputs never = in;
+    never.monthlyAmount = paymentsSum(in.debts);
+    const PlanSet neverSet = planAll(never);
+    const double neverTime = microsecondsPerRun([&] { (void)planAll(never); });
+
+    std::printf("%-58s %10.1f us\n", "three orders and the baseline planned", planTime);
+    std::printf("%-58s %10.1f us\n", "summaries written", summaryTime);
+    const std::string gridLabel = "grid texts of the snowball plan (" + std::to_string(set.snowball.months)
+        + " rows x " + std::to_string(in.debts.size() + 2) + " cells)";
+    std::printf("%-58s %10.1f us\n", gridLabel.c_str(), gridTime);
+    std::printf("%-58s %10.1f us\n", "chart data (four lines)", chartTime);
+    std::printf("%-58s %10.1f us   (target: under 5,000 us)\n", "all of it: plans, summaries, grid and chart", allTime);
+    std::printf("%-58s %10.1f us   (snowball: %s after %d months)\n", "a monthly amount that never pays off, planned",
+                neverTime, neverSet.snowball.paidOff ? "paid off" : "never", neverSet.snowball.months);
+    return 0;
+}
