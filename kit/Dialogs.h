@@ -5,9 +5,12 @@
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
 class QWidget;
 
 namespace larkspan {
+
+class PrintableDocument;
 
 class Dialogs {
 public:
@@ -26,6 +29,14 @@ public:
     // A web or mail address in the system's default handler; false when
     // nothing could open it.
     virtual bool openUrl(const QUrl& url) = 0;
+
+    // The modal print preview of a report on the program's printer; returns
+    // when it is closed. (Quiet dialogs that show nothing need not override
+    // this or the next.)
+    virtual void printPreview(PrintableDocument& document, QPrinter& printer);
+    // The printer set-up dialog (printer, paper, orientation) on the
+    // program's printer; true when the user accepted the choice.
+    virtual bool printerSetup(QPrinter& printer);
 
     // The dialogs in force: Qt's own, unless a test installed others.
     static Dialogs& current();

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <exception>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -18,6 +19,7 @@ class QPlainTextEdit;
 class QStackedWidget;
 class QAbstractButton;
 class QFrame;
+class QPrinter;
 
 namespace larkspan {
 
@@ -49,6 +51,7 @@ public:
     QList<CalculatorPage*> pages() const override;
     void showPage(const QString& pageName) override;
     QWidget* control(const QString& objectName) const override;
+    QPrinter& printer() override;
     void setPrintingEnabled(bool enabled) override;
     void setResetEnabled(bool enabled) override;
     void setPrevNextEnabled(bool enabled) override;
@@ -81,6 +84,8 @@ public:
     void ResetCalculators(QObject* sender);
     void RestoreZeroValues();
     void MnuFileExitClick();
+    // The printer set-up dialog; its choice is the printer of every report.
+    void MnuFilePrintSetupClick();
 
     // The pages, for the main window's own start-up and close steps.
     NetWorthPage* netWorthPage() const { return netWorth_; }
@@ -132,6 +137,8 @@ private:
     Page* addPage();
 
     AppState state_;
+    // The program's printer, made when first needed; Print Setup sets it up.
+    std::unique_ptr<QPrinter> printer_;
     QStackedWidget* nbkMain_ = nullptr;
     QWidget* client_ = nullptr;
     QFrame* pnlButtonBar_ = nullptr;
@@ -148,6 +155,7 @@ private:
     QAbstractButton* btnCalculators_ = nullptr;
     QAbstractButton* btnExit_ = nullptr;
     QAction* mnuFilePrint_ = nullptr;
+    QAction* mnuFileExportPdf_ = nullptr;
     QMenu* mnuPopCalcs_ = nullptr;
     QMenu* mnuPopReset_ = nullptr;
     QMenu* mnuPopup_ = nullptr;

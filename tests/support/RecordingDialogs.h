@@ -2,10 +2,13 @@
 // Dialogs that record what the program shows and answer as the test says.
 
 #include "kit/Dialogs.h"
+#include "kit/PrintableDocument.h"
 
 #include <QQueue>
 #include <QStringList>
 #include <QUrl>
+
+#include <functional>
 
 namespace larkspan::test {
 
@@ -18,10 +21,21 @@ public:
     QList<int> helpTopics;
     QList<QUrl> urls;
     int helpClosed = 0;
+    // Print previews: the report's template name and page count, and the
+    // printer each was shown on; Print Setup: the printer it was opened on.
+    QStringList previews;
+    QList<int> previewPageCounts;
+    QList<const QPrinter*> previewPrinters;
+    QList<const QPrinter*> setupPrinters;
 
     // Answers, used in order; when empty: No, and a cancelled file dialog.
     QQueue<bool> yesNoAnswers;
     QQueue<QString> fileAnswers;
+    // Where the next previews write their report as PDF (in order; none:
+    // nothing written), and what Print Setup does to the printer before it
+    // is accepted (none: it is cancelled).
+    QQueue<QString> previewPdfFiles;
+    std::function<void(QPrinter&)> setupAnswer;
 
     void information(const QString& text) override { messages << text; }
     bool askYesNo(const QString& text) override
@@ -46,6 +60,22 @@ public:
         urls << url;
         return true;
     }
+    void printPreview(PrintableDocument& document, QPrinter& printer) override
+    {
+        previews << document.name();
+        previewPageCounts << document.pageCount();
+        previewPrinters << &printer;
+        if (!previewPdfFiles.isEmpty())
+            document.writePdf(previewPdfFiles.dequeue());
+    }
+    bool printerSetup(QPrinter& printer) override
+    {
+        setupPrinters << &printer;
+        if (!setupAnswer)
+            return false;
+        setupAnswer(printer);
+        return true;
+    }
     void clear()
     {
         messages.clear();
@@ -54,8 +84,14 @@ public:
         helpTopics.clear();
         urls.clear();
         helpClosed = 0;
+        previews.clear();
+        previewPageCounts.clear();
+        previewPrinters.clear();
+        setupPrinters.clear();
         yesNoAnswers.clear();
         fileAnswers.clear();
+        previewPdfFiles.clear();
+        setupAnswer = nullptr;
     }
 };
 
