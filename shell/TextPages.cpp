@@ -111,6 +111,11 @@ SolutionsPage::SolutionsPage(ShellServices& shell, QWidget* parent) : Calculator
     connect(text, &QLabel::linkActivated, this, [this](const QString& link) { this->shell().dialogs().openUrl(QUrl(link)); });
 }
 
+std::optional<ReportDeclaration> SolutionsPage::reportDeclaration() const
+{
+    return ReportDeclaration{QStringLiteral("frxSolutions")};
+}
+
 CustomCalcsPage::CustomCalcsPage(ShellServices& shell, QWidget* parent) : CalculatorPage(shell, pages::CustomCalcs, parent)
 {
     auto* text = new QLabel(this);
