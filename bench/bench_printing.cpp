@@ -2,7 +2,8 @@
 // a report, the print button from the click to the PDF file (the preview is
 // replaced by writing the report to PDF), split into filling and laying
 // out, and writing; then the monthly schedule of 360 and of 9999 payments,
-// with the peak memory of the process. Give a folder to keep the PDF
+// also from the loan inputs and the table's double-click to the PDF, with
+// the peak memory of the process. Give a folder to keep the PDF
 // files; without one they go to a temporary folder removed at the end.
 
 #include "loantools/LoanCalculator.h"
@@ -125,14 +126,22 @@ int main(int argc, char** argv)
         window.loanCalculatorPage()->grdMGMouseUp(5, 8);
         window.loanCalculatorPage()->grdMGDblClick();
     };
+    QElapsedTimer built;
+    built.start();
     openSchedule(100000, 8.75, 360);
+    const double build360 = built.nsecsElapsed() / 1e6;
     print("schedule, monthly, 360 payments");
+    const double print360 = dialogs.written;
     click("btnAnnualMonthly");
     print("schedule, annual, 30 years");
 
+    built.start();
     openSchedule(10000000, 1, 9999);
+    const double build9999 = built.nsecsElapsed() / 1e6;
     const long before = peakMemoryKiB();
     print("schedule, monthly, 9999 payments");
+    std::printf("inputs left, table cell double-clicked, schedule built and printed to PDF: 360 payments %.1f ms, 9999 payments %.1f ms\n",
+                build360 + print360, build9999 + dialogs.written);
     std::printf("peak memory: %.1f MiB before the 9999-payment report, %.1f MiB after\n", before / 1024.0,
                 peakMemoryKiB() / 1024.0);
     Dialogs::install(nullptr);
