@@ -196,4 +196,33 @@ void BudgetPage::enterPage()
     incomes_[0]->setFocus();
 }
 
+// The budget report. The total income is the one value computed for
+// printing (from the two fields, whether or not the page has recomputed);
+// the balance lines join each balance's caption and value as shown.
+std::optional<ReportDeclaration> BudgetPage::reportDeclaration() const
+{
+    static constexpr int Items = planning::BudgetExpenseItems;
+    static constexpr ReportRow Incomes[] = {
+        {"lblPrimaryIncome", "edtCABIncome1", ValueFormat::C10},
+        {"lblSecondaryIncome", "edtCABIncome2", ValueFormat::C10},
+    };
+    static constexpr ReportRow Rows[] = {
+        {"lblExpense", "edtCABExpense", ValueFormat::C10, "", Items},
+        {"lblDebtReduction", "edtCABDebtReduction", ValueFormat::C10, "", 2},
+        {"lblItem", "edtBudgetItem", ValueFormat::Text, "", Items},
+        {"lblDebtItem", "edtDebtItem", ValueFormat::Text, "", 2},
+    };
+    const auto captionPair = [this](const char* caption, const QLabel* value) {
+        const auto* label = child<QLabel>(QLatin1String(caption));
+        return (label ? label->text() : QString()) + QStringLiteral("    ") + value->text();
+    };
+    ReportDeclaration report{QStringLiteral("frxCreateABudget")};
+    return report.add(Incomes)
+        .add(QStringLiteral("lblTotalIncome"), incomes_[0]->value() + incomes_[1]->value(), ValueFormat::C10)
+        .add(Rows)
+        .add(QStringLiteral("lblIncomeExpenditureBalance"), captionPair("lblExpenditureLabel", lblExpenditureBalance_),
+             ValueFormat::Label)
+        .add(QStringLiteral("lblBudgetBalance"), captionPair("lblBalanceLabel", lblBudgetBalance_), ValueFormat::Label);
+}
+
 } // namespace larkspan

@@ -33,6 +33,7 @@ public:
     void enterPage() override;
     ValueSet resetValues(ResetChoice choice) const override;
     void recalculateAfterReset(ResetChoice choice) override;
+    std::optional<ReportDeclaration> reportDeclaration() const override;
 
 private:
     void buildPage();

@@ -195,4 +195,24 @@ void ConsolidationPage::recalculateAfterReset(ResetChoice)
     CalculateConsolidation();
 }
 
+// The consolidation report: the loan's figures, then all 21 rows of the
+// list (creditors, payments, balances), empty rows included.
+std::optional<ReportDeclaration> ConsolidationPage::reportDeclaration() const
+{
+    static constexpr int N = debt::DebtEntries;
+    static constexpr ReportRow Rows[] = {
+        {"lblAmountConsolidated", "edtCCConsolidationTotal", ValueFormat::C15},
+        {"lblInterestRate", "edtCCInterestRate", ValueFormat::G15Percent},
+        {"lblTerm", "edtCCTerm", ValueFormat::Text},
+        {"lblConsolidationLoanPayment", "lblCCConsolidationPayment", ValueFormat::Label},
+        {"lblTotalMonthlyPayments", "lblCCCurrentTotalPayment", ValueFormat::Label},
+        {"lblMonthlyReduction", "lblCCMonthlyPaymentSavings", ValueFormat::Label},
+        {"lblCreditor", "lblCCCreditor", ValueFormat::Label, "", N},
+        {"lblPayment", "lblCCPayment", ValueFormat::Label, "", N},
+        {"lblBalance", "lblCCBalance", ValueFormat::Label, "", N},
+    };
+    ReportDeclaration report{QStringLiteral("frxConsiderConsolidation")};
+    return report.add(Rows);
+}
+
 } // namespace larkspan

@@ -42,6 +42,7 @@ public:
     void enterPage() override;
     ValueSet resetValues(ResetChoice choice) const override;
     void recalculateAfterReset(ResetChoice choice) override;
+    std::optional<ReportDeclaration> reportDeclaration() const override;
 
     // The array as the last FillDebtArray left it.
     const debt::DebtArray& debtArray() const { return entries_; }

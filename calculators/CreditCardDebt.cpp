@@ -136,4 +136,21 @@ void CreditCardDebtPage::recalculateAfterReset(ResetChoice)
     TallyCreditCardDebts();
 }
 
+// The credit card report: every account, column by column, then the two
+// results as the page shows them.
+std::optional<ReportDeclaration> CreditCardDebtPage::reportDeclaration() const
+{
+    static constexpr int N = debt::CardRows;
+    static constexpr ReportRow Rows[] = {
+        {"lblCreditor", "edtTCAccount", ValueFormat::Text, "", N},
+        {"lblBalance", "edtTCBalance", ValueFormat::C12, "", N},
+        {"lblIR", "edtTCIR", ValueFormat::G12Percent, "", N},
+        {"lblMinimumPayment", "edtTCMinimumPayment", ValueFormat::C12, "", N},
+        {"lblAverageInterestRate", "lblTCAverageInterestRate", ValueFormat::Label, "Average Interest Rate :  "},
+        {"lblTotalDebt", "lblTCTotalDebt", ValueFormat::Label, "Total Debt Balance :  "},
+    };
+    ReportDeclaration report{QStringLiteral("frxTallyYourCreditCardDebt")};
+    return report.add(Rows);
+}
+
 } // namespace larkspan

@@ -29,6 +29,7 @@ public:
     void enterPage() override;
     ValueSet resetValues(ResetChoice choice) const override;
     void recalculateAfterReset(ResetChoice choice) override;
+    std::optional<ReportDeclaration> reportDeclaration() const override;
 
     std::array<debt::CardRow, debt::CardRows> cardRows() const;
     // The rows as the consolidation list reads them (account, minimum

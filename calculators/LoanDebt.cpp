@@ -119,4 +119,24 @@ void LoanDebtPage::recalculateAfterReset(ResetChoice)
     CalcTallyDebts();
 }
 
+// The loan debt report: every row, used or not, column by column, then the
+// three results as the page shows them.
+std::optional<ReportDeclaration> LoanDebtPage::reportDeclaration() const
+{
+    static constexpr int N = debt::LoanRows;
+    static constexpr ReportRow Rows[] = {
+        {"lblCreditor", "edtTDCreditor", ValueFormat::Text, "", N},
+        {"lblAmountBorrowed", "edtTDAmountBorrowed", ValueFormat::C12, "", N},
+        {"lblIR", "edtTDIR", ValueFormat::G12Percent, "", N},
+        {"lblTerm", "edtTDTerm", ValueFormat::Text, "", N},
+        {"lblPayment", "edtTDPayment", ValueFormat::C12, "", N},
+        {"lblCurrentBalance", "edtTDCurrentBalance", ValueFormat::C12, "", N},
+        {"lblAverageInterestRate", "lblTDAverageInterestRate", ValueFormat::Label, "Average Interest Rate :  "},
+        {"lblPrincipalPaid", "lblTDPrincipalPaid", ValueFormat::Label, "Total Principal Paid :  "},
+        {"lblTotalDebt", "lblTDTotalDebt", ValueFormat::Label, "Total Debt Balance :  "},
+    };
+    ReportDeclaration report{QStringLiteral("frxTallyYourLoanDebt")};
+    return report.add(Rows);
+}
+
 } // namespace larkspan

@@ -29,6 +29,7 @@ public:
     void enterPage() override;
     ValueSet resetValues(ResetChoice choice) const override;
     void recalculateAfterReset(ResetChoice choice) override;
+    std::optional<ReportDeclaration> reportDeclaration() const override;
 
     // The rows as the tally reads them.
     std::array<debt::LoanRow, debt::LoanRows> loanRows() const;

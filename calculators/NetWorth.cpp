@@ -194,4 +194,19 @@ void NetWorthPage::enterPage()
         liabilities_.front()->setFocus(Qt::OtherFocusReason);
 }
 
+// The net worth report: every asset and liability row, then the three
+// totals as the page shows them.
+std::optional<ReportDeclaration> NetWorthPage::reportDeclaration() const
+{
+    static constexpr ReportRow Rows[] = {
+        {"lblAssets", "edtAsset", ValueFormat::C12, "", kRows},
+        {"lblLiabilities", "edtLiability", ValueFormat::C12, "", kRows},
+        {"lblTotalAssets", "lblNWAssets", ValueFormat::Label, "Your Assets      "},
+        {"lblTotalLiabilities", "lblNWLiabilities", ValueFormat::Label, "- Your Liabilities      "},
+        {"lblNetWorth", "lblNWNetworth", ValueFormat::Label, "Your Net Worth      "},
+    };
+    ReportDeclaration report{QStringLiteral("frxDiscoverYourNetworth")};
+    return report.add(Rows);
+}
+
 } // namespace larkspan

@@ -29,6 +29,7 @@ public:
     void enterPage() override;
     ValueSet resetValues(ResetChoice choice) const override;
     void recalculateAfterReset(ResetChoice choice) override;
+    std::optional<ReportDeclaration> reportDeclaration() const override;
 
 private:
     void buildList(QWidget* tab, const QString& fieldPrefix, std::span<const char* const> captions, bool liabilities);

@@ -131,4 +131,25 @@ void PayoffOrSavePage::enterPage()
     edtCash_->setFocus();
 }
 
+// The payoff-or-invest report: the three inputs with their captions, then
+// all ten years of each column, computed or not.
+std::optional<ReportDeclaration> PayoffOrSavePage::reportDeclaration() const
+{
+    static constexpr int N = planning::PayoffYears;
+    static constexpr ReportRow Rows[] = {
+        {"lblAvailableCash", "edtCash", ValueFormat::C12, "Cash You Have Available to Save or Use to Pay Down Debt:  "},
+        {"lblDebtInterest", "edtDebtInterest", ValueFormat::G12Percent, "Annual Interest of Your Debt:  "},
+        {"lblInvestmentInterest", "edtInvestmentReturn", ValueFormat::G12Percent,
+         "Anticipated Annual Interest Rate of Your Anticipated Investment:  "},
+        {"lblInvestment", "edtInvestment", ValueFormat::C12, "", N},
+        // Year 8's field is spelt with a lower-case d.
+        {"lblDebt", "edtDebt", ValueFormat::C12, "", 7},
+        {"lblDebt8", "edtdebt8", ValueFormat::C12},
+        {"lblDebt", "edtDebt", ValueFormat::C12, "", N - 8, 9},
+        {"lblDifference", "edtDifference", ValueFormat::C12, "", N},
+    };
+    ReportDeclaration report{QStringLiteral("frxPayoffOrSave")};
+    return report.add(Rows);
+}
+
 } // namespace larkspan

@@ -230,4 +230,24 @@ void SavingsPlanPage::windowActivated()
     applyAnnuityAvailability();
 }
 
+// The savings plan report: the typed figures, the two step lines of the
+// last table computation, and the table itself.
+std::optional<ReportDeclaration> SavingsPlanPage::reportDeclaration() const
+{
+    static constexpr ReportRow Rows[] = {
+        {"lblBalance", "edtFVBalance", ValueFormat::C12},
+        {"lblSavings", "edtFVSavings", ValueFormat::C12},
+        {"lblInterestRate", "edtFVInterest", ValueFormat::G3Percent},
+        {"lblStartDate", "dtpBeginDate", ValueFormat::Date},
+        {"lblEndDate", "dtpEndDate", ValueFormat::Date},
+    };
+    ReportDeclaration report{QStringLiteral("frxExploreASavingsPlan")};
+    report.gridControl = QStringLiteral("grdFV");
+    return report.add(Rows)
+        .add(QStringLiteral("lblX"), state().SavingsPaymentStepText, ValueFormat::Text,
+             QStringLiteral("Payments incremented by "))
+        .add(QStringLiteral("lblY"), state().SavingsRateStepText, ValueFormat::Text,
+             QStringLiteral("Interest Rates incremented by "));
+}
+
 } // namespace larkspan

@@ -5,9 +5,12 @@
 // concern it.
 
 #include "kit/ControlValues.h"
+#include "kit/ReportDeclaration.h"
 #include "kit/ShellServices.h"
 
 #include <QWidget>
+
+#include <optional>
 
 namespace larkspan {
 
@@ -51,6 +54,11 @@ public:
     virtual void calculationFileApplied() {}
     virtual void calculationFileOpened() {}
     virtual void calculationFileClosed() {}
+
+    // Printing: the report that prints the page as it is now, with the
+    // mapping from the report's objects to the page's controls; nothing for
+    // a page without a report.
+    virtual std::optional<ReportDeclaration> reportDeclaration() const { return std::nullopt; }
 
 protected:
     ShellServices& shell() const { return shell_; }

@@ -1,10 +1,15 @@
 #include "kit/Dialogs.h"
 
+#include "kit/PrintableDocument.h"
+
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
 
 namespace larkspan {
 
@@ -57,6 +62,23 @@ public:
             helpViewer().close();
     }
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+    void printPreview(PrintableDocument& document, QPrinter& printer) override
+    {
+        document.preview(printer, parentWindow());
+    }
+    bool printerSetup(QPrinter& printer) override
+    {
+        // Qt's print dialog chooses the printer, and through its properties
+        // the paper and the orientation; here it only sets them up, so its
+        // button says OK rather than Print.
+        QPrintDialog dialog(&printer, parentWindow());
+        dialog.setWindowTitle(QStringLiteral("Print Setup"));
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                ok->setText(QStringLiteral("OK"));
+        return dialog.exec() == QDialog::Accepted;
+    }
 };
 
 Dialogs*& installed()
@@ -70,6 +92,13 @@ Dialogs*& installed()
 int Dialogs::runModal(QDialog& window)
 {
     return window.exec();
+}
+
+void Dialogs::printPreview(PrintableDocument&, QPrinter&) {}
+
+bool Dialogs::printerSetup(QPrinter&)
+{
+    return false;
 }
 
 Dialogs& Dialogs::current()

@@ -7,9 +7,12 @@
 #include <functional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace larkspan {
+
+class PrintableDocument;
 
 class Dialogs {
 public:
@@ -31,6 +34,14 @@ public:
     // A window of the program's own shown modally (About, Disclaimer): it
     // runs until the user closes it. Returns the window's result code.
     virtual int runModal(QDialog& window);
+
+    // The modal print preview of a report on the program's printer; returns
+    // when it is closed. (Quiet dialogs that show nothing need not override
+    // this or the next.)
+    virtual void printPreview(PrintableDocument& document, QPrinter& printer);
+    // The printer set-up dialog (printer, paper, orientation) on the
+    // program's printer; true when the user accepted the choice.
+    virtual bool printerSetup(QPrinter& printer);
 
     // The dialogs in force: Qt's own, unless a test installed others.
     static Dialogs& current();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace larkspan {
@@ -35,6 +36,10 @@ public:
     virtual void showPage(const QString& pageName) = 0;
     // Any control of the main window by objectName, or nullptr.
     virtual QWidget* control(const QString& objectName) const = 0;
+
+    // The program's printer: every report prints on it, and Print Setup
+    // sets it up.
+    virtual QPrinter& printer() = 0;
 
     // Tool-bar switches.
     virtual void setPrintingEnabled(bool enabled) = 0;

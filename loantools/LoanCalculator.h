@@ -59,6 +59,8 @@ public:
     ValueSet resetValues(ResetChoice choice) const override;
     void recalculateAfterReset(ResetChoice choice) override;
     void calculationFileApplied() override;
+    // Defined with the other loan tool reports in LoanToolReports.cpp.
+    std::optional<ReportDeclaration> reportDeclaration() const override;
 
     // Every control name the page's mode, recovery and sample tables use.
     static QStringList tableControlNames();

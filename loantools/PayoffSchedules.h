@@ -56,6 +56,8 @@ public:
     void calculationFileApplied() override;
     void calculationFileOpened() override;
     void calculationFileClosed() override;
+    // Defined with the other loan tool reports in LoanToolReports.cpp.
+    std::optional<ReportDeclaration> reportDeclaration() const override;
 
     // TMortgageObserver
     void information(const std::string& text) override;

@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QToolTip>
 
@@ -217,10 +218,18 @@ QWidget* TfrmMain::control(const QString& objectName) const
     return findChild<QWidget*>(objectName);
 }
 
+QPrinter& TfrmMain::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 void TfrmMain::setPrintingEnabled(bool enabled)
 {
     btnPrint_->setEnabled(enabled);
     mnuFilePrint_->setEnabled(enabled);
+    mnuFileExportPdf_->setEnabled(enabled);
 }
 
 void TfrmMain::setResetEnabled(bool enabled)

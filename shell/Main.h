@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <exception>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -20,6 +21,7 @@ class QStackedWidget;
 class QAbstractButton;
 class QFrame;
 class QUrl;
+class QPrinter;
 
 namespace larkspan {
 
@@ -52,6 +54,7 @@ public:
     QList<CalculatorPage*> pages() const override;
     void showPage(const QString& pageName) override;
     QWidget* control(const QString& objectName) const override;
+    QPrinter& printer() override;
     void setPrintingEnabled(bool enabled) override;
     void setResetEnabled(bool enabled) override;
     void setPrevNextEnabled(bool enabled) override;
@@ -85,6 +88,8 @@ public:
     void ResetCalculators(QObject* sender);
     void RestoreZeroValues();
     void MnuFileExitClick();
+    // The printer set-up dialog; its choice is the printer of every report.
+    void MnuFilePrintSetupClick();
 
     // Help, online and information commands (MainInfo.cpp): the About and
     // Disclaimer windows, and the web and mail address chosen by the sender,
@@ -151,6 +156,8 @@ private:
     Page* addPage();
 
     AppState state_;
+    // The program's printer, made when first needed; Print Setup sets it up.
+    std::unique_ptr<QPrinter> printer_;
     QStackedWidget* nbkMain_ = nullptr;
     QWidget* client_ = nullptr;
     QFrame* pnlButtonBar_ = nullptr;
@@ -167,6 +174,7 @@ private:
     QAbstractButton* btnCalculators_ = nullptr;
     QAbstractButton* btnExit_ = nullptr;
     QAction* mnuFilePrint_ = nullptr;
+    QAction* mnuFileExportPdf_ = nullptr;
     QMenu* mnuPopCalcs_ = nullptr;
     QMenu* mnuPopReset_ = nullptr;
     QMenu* mnuPopup_ = nullptr;

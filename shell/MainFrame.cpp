@@ -15,7 +15,7 @@
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
 #include "persistence/CalcFiles.h"
-#include "reports/PrintDispatch.h"
+#include "reports/Reports.h"
 #include "shell/TextPages.h"
 #include "kit/Dialogs.h"
 #include "kit/Hints.h"
@@ -261,10 +261,14 @@ void TfrmMain::buildMenus()
     connect(addMenuItem(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As ...")),
             &QAction::triggered, this, [this] { SaveCalculationFileAs(*this); });
     file->addSeparator();
-    addMenuItem(file, QStringLiteral("MnuFilePrintSetup"), QStringLiteral("Print Setup ..."));
+    connect(addMenuItem(file, QStringLiteral("MnuFilePrintSetup"), QStringLiteral("Print Setup ...")),
+            &QAction::triggered, this, &TfrmMain::MnuFilePrintSetupClick);
     mnuFilePrint_ = addMenuItem(file, QStringLiteral("MnuFilePrint"), QStringLiteral("&Print Preview ..."));
     mnuFilePrint_->setEnabled(false);
     connect(mnuFilePrint_, &QAction::triggered, this, [this] { PrintActivePage(*this); });
+    mnuFileExportPdf_ = addMenuItem(file, QStringLiteral("mnuFileExportPdf"), QStringLiteral("Export Report as PDF ..."));
+    mnuFileExportPdf_->setEnabled(false);
+    connect(mnuFileExportPdf_, &QAction::triggered, this, [this] { ExportActiveReportAs(*this); });
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("MnuFileExit"), QStringLiteral("E&xit")), &QAction::triggered, this, &TfrmMain::MnuFileExitClick);
 
@@ -331,6 +335,11 @@ void TfrmMain::buildMenus()
     QAction* samples = addMenuItem(mnuPopReset_, QStringLiteral("mnuResetSamples"), QStringLiteral("Use &SAMPLE Values for this Calculator"));
     for (QAction* a : {zero, samples})
         connect(a, &QAction::triggered, this, [this, a] { ResetCalculators(a); });
+}
+
+void TfrmMain::MnuFilePrintSetupClick()
+{
+    SetUpPrinter(*this);
 }
 
 void TfrmMain::btnCalculatorsClick()

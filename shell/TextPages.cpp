@@ -99,6 +99,11 @@ SolutionsPage::SolutionsPage(ShellServices& shell, QWidget* parent) : Calculator
     connect(text, &QLabel::linkActivated, link, [link] { link->activate(); });
 }
 
+std::optional<ReportDeclaration> SolutionsPage::reportDeclaration() const
+{
+    return ReportDeclaration{QStringLiteral("frxSolutions")};
+}
+
 CustomCalcsPage::CustomCalcsPage(ShellServices& shell, QWidget* parent) : CalculatorPage(shell, pages::CustomCalcs, parent)
 {
     auto* text = new QLabel(this);

@@ -24,6 +24,9 @@ class SolutionsPage : public CalculatorPage {
     Q_OBJECT
 public:
     SolutionsPage(ShellServices& shell, QWidget* parent = nullptr);
+
+    // The solutions report prints fixed texts only.
+    std::optional<ReportDeclaration> reportDeclaration() const override;
 };
 
 class CustomCalcsPage : public CalculatorPage {

@@ -4,10 +4,12 @@
 #include "loantools/LoanCalculator.h"
 #include "persistence/CalcFileTable.h"
 #include "persistence/SettingsTable.h"
+#include "reports/templates/ReportTemplates.h"
 #include "kit/CalculatorPage.h"
 #include "kit/ControlValues.h"
 #include "kit/Pages.h"
 #include "kit/RadioGroup.h"
+#include "kit/ReportDeclaration.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
@@ -18,6 +20,9 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <set>
 
 using namespace larkspan;
 
@@ -130,6 +135,56 @@ private Q_SLOTS:
                 if (!item.isEmpty())
                     QVERIFY2(window().findChild<QAction*>(item), qPrintable(QString(item)));
         }
+    }
+
+    // Every report mapping of every page, in each state that changes it (the
+    // chart's four compute choices, the schedule's two views): the template
+    // exists and prints that page, every mapped object is in it, every source
+    // control reads in its format, and the grid is a grid the template has a
+    // table for. Together the pages declare all eleven reports.
+    void reportMappings()
+    {
+        std::set<QString> declared;
+        for (CalculatorPage* page : window().pages()) {
+            QList<ReportDeclaration> declarations;
+            const auto take = [&] {
+                if (const std::optional<ReportDeclaration> d = page->reportDeclaration())
+                    declarations << *d;
+            };
+            if (page->pageName() == pages::CompareLoans) {
+                auto* choice = page->findChild<TRadioGroup*>(QStringLiteral("rgCalculate"));
+                for (int i = 0; i < choice->count(); ++i) {
+                    choice->setItemIndex(i);
+                    take();
+                }
+            } else if (page->pageName() == pages::Amortization) {
+                auto* view = page->findChild<QPushButton*>(QStringLiteral("btnAnnualMonthly"));
+                for (int i = 0; i < 2; ++i) {
+                    take();
+                    view->click();
+                }
+            } else {
+                take();
+            }
+            for (const ReportDeclaration& d : declarations) {
+                const QString where = page->pageName() + QStringLiteral(" -> ") + d.templateName;
+                const reports::ReportInfo* info = reports::reportByTemplateName(d.templateName);
+                QVERIFY2(info && page->pageName() == QLatin1String(info->pageName), qPrintable(where));
+                declared.insert(d.templateName);
+                const reports::ReportTemplate t = reports::templateFor(info->id);
+                for (const ReportItem& item : d.items) {
+                    QVERIFY2(t.findText(item.object), qPrintable(where + QStringLiteral(": ") + item.object));
+                    if (const auto* source = std::get_if<SourceControl>(&item.source))
+                        QVERIFY2(readReportSource(page->findChild<QWidget*>(source->objectName), item.format),
+                                 qPrintable(where + QStringLiteral(": ") + item.object + QStringLiteral(" <- ") +
+                                            source->objectName + QStringLiteral(" as ") + formatLabel(item.format)));
+                }
+                QCOMPARE(d.gridControl.isEmpty(), t.crossTable() == nullptr);
+                if (!d.gridControl.isEmpty())
+                    QVERIFY2(isGrid(page->findChild<QWidget*>(d.gridControl)), qPrintable(where));
+            }
+        }
+        QCOMPARE(declared.size(), reports::reportTable().size());
     }
 
     // A name that resolves to nothing is refused loudly wherever the program

@@ -2,18 +2,17 @@
 // conventions unless a case says otherwise.
 
 #include "engine/Errors.h"
-#include "reports/ValueFormats.h"
 #include "kit/amounts/Regional.h"
+#include "kit/amounts/ValueFormats.h"
 
 #include <QtTest>
 
 #include <limits>
 
 using namespace larkspan;
-using namespace larkspan::reports;
 
-Q_DECLARE_METATYPE(larkspan::reports::ValueFormat)
-Q_DECLARE_METATYPE(larkspan::reports::ReportValue)
+Q_DECLARE_METATYPE(larkspan::ValueFormat)
+Q_DECLARE_METATYPE(larkspan::ReportValue)
 
 class TestReportFormats : public QObject {
     Q_OBJECT

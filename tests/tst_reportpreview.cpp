@@ -6,7 +6,16 @@
 #include "reports/engine/ReportPreviewDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolButton>
@@ -33,6 +42,7 @@ class TestReportPreview : public QObject {
 private slots:
     void onlyThreeButtons();
     void previewShowsEveryPageAtFullSize();
+    void printOffersAPdfFile();
 };
 
 void TestReportPreview::onlyThreeButtons()
@@ -61,6 +71,49 @@ void TestReportPreview::previewShowsEveryPageAtFullSize()
     QCOMPARE(printer.pageLayout().margins(), QMarginsF(0, 0, 0, 0));
     dialog.previewWidget()->updatePreview();
     QCOMPARE(dialog.previewWidget()->pageCount(), 2);
+    dialog.close();
+}
+
+// Print opens Qt's print dialog, which offers printing to a PDF file even
+// on a machine without printers; choosing it prints the preview's pages.
+void TestReportPreview::printOffersAPdfFile()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    ReportPreviewDialog dialog(twoPageReport(PaperSize::Letter), &printer);
+    QStringList offered;
+    bool answered = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!print)
+            return;
+        answered = true;
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fileName = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!printers || !fileName) {
+            print->reject();
+            return;
+        }
+        for (int i = 0; i < printers->count(); ++i)
+            offered << printers->itemText(i);
+        printers->setCurrentIndex(printers->count() - 1);
+        fileName->setText(file);
+        print->accept();
+    });
+    dialog.printButton()->click();
+    QVERIFY(answered);
+    QVERIFY2(offered.contains(QStringLiteral("Print to File (PDF)")), qPrintable(offered.join(QLatin1Char('|'))));
+    QVERIFY(QFile::exists(file));
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        QVERIFY(info.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Pages:           2\n")));
+    }
     dialog.close();
 }
 

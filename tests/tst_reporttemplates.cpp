@@ -203,8 +203,8 @@ void TestReportTemplates::commonSteps()
     applyCommonSteps(bare, QStringLiteral("Title"));
     QVERIFY(bare.bands.front().texts.empty());
 
-    QCOMPARE(loanSpreadTitle(2), QStringLiteral("Chart of Interest Rates"));
-    QVERIFY(loanSpreadTitle(4).isEmpty());
+    QCOMPARE(reportByTemplateName(u"frxAmortAnnual")->id, ReportId::AnnualSchedule);
+    QVERIFY(!reportByTemplateName(u"frxNoSuchReport"));
 }
 
 void TestReportTemplates::hiddenObjectsNeverPrint()
@@ -315,7 +315,7 @@ void TestReportTemplates::writesEachReport()
 
     // Blanks collapse: the reader turns a wide gap into one blank.
     const QString text = runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).simplified();
-    const QString title = id == ReportId::LoanSpread ? loanSpreadTitle(0) : QString::fromLatin1(info.title);
+    const QString title = samples::reportTitle(id);
     QStringList wanted = expectedTexts(id);
     wanted << title << QStringLiteral("Larkspan 2.0") << QStringLiteral("https://larkspan.example.com/")
            << QStringLiteral("NOTE:  Though effort was made");

@@ -118,20 +118,4 @@ ReportTemplate annualScheduleTemplate()
                      scheduleHeaderBand({78, 23, 39, 68}), masterBand(109, cross)});
 }
 
-QString loanSpreadTitle(int calculateChoice)
-{
-    switch (calculateChoice) {
-    case 0:
-        return QStringLiteral("Chart of Monthly Payments");
-    case 1:
-        return QStringLiteral("Chart of Loan Amounts");
-    case 2:
-        return QStringLiteral("Chart of Interest Rates");
-    case 3:
-        return QStringLiteral("Chart of Terms in Months");
-    default:
-        return {};
-    }
-}
-
 } // namespace larkspan::reports

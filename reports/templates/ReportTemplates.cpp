@@ -48,6 +48,14 @@ const ReportInfo& reportInfo(ReportId id)
     return Reports[static_cast<std::size_t>(id)];
 }
 
+const ReportInfo* reportByTemplateName(QStringView templateName)
+{
+    for (const ReportInfo& info : Reports)
+        if (templateName == QLatin1String(info.templateName))
+            return &info;
+    return nullptr;
+}
+
 ReportTemplate templateFor(ReportId id)
 {
     switch (id) {

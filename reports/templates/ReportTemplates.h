@@ -32,13 +32,15 @@ struct ReportInfo {
     const char* pageName; // the calculator page it prints
     PaperSize paper;
     // The title the report prints; empty for the loan spread chart, whose
-    // title follows the calculator's choice (loanSpreadTitle).
+    // title follows the calculator's choice (the page gives it).
     const char* title;
 };
 
 // One row per report, in the order of ReportId.
 std::span<const ReportInfo> reportTable();
 const ReportInfo& reportInfo(ReportId id);
+// The report of that template name ("frxMGC"); nullptr when none has it.
+const ReportInfo* reportByTemplateName(QStringView templateName);
 
 // A fresh template of the report.
 ReportTemplate templateFor(ReportId id);
@@ -54,10 +56,6 @@ ReportTemplate annualScheduleTemplate();
 ReportTemplate payoffOrSaveTemplate();
 ReportTemplate savingsPlanTemplate();
 ReportTemplate budgetTemplate();
-
-// The loan spread chart's title for the calculator's choice (0 payments,
-// 1 loan amounts, 2 rates, 3 terms in months); empty for any other.
-QString loanSpreadTitle(int calculateChoice);
 
 // Texts every report writes into its title block and page footer.
 QString applicationTitle();   // "Larkspan 2.0"

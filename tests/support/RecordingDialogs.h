@@ -2,12 +2,15 @@
 // Dialogs that record what the program shows and answer as the test says.
 
 #include "kit/Dialogs.h"
+#include "kit/PrintableDocument.h"
 
 #include <QDialog>
 #include <QQueue>
 #include <QRect>
 #include <QStringList>
 #include <QUrl>
+
+#include <functional>
 
 namespace larkspan::test {
 
@@ -23,12 +26,23 @@ public:
     // Modal windows by objectName, and where each was placed.
     QStringList modalWindows;
     QList<QRect> modalFrames;
+    // Print previews: the report's template name and page count, and the
+    // printer each was shown on; Print Setup: the printer it was opened on.
+    QStringList previews;
+    QList<int> previewPageCounts;
+    QList<const QPrinter*> previewPrinters;
+    QList<const QPrinter*> setupPrinters;
 
     // Answers, used in order; when empty: No, and a cancelled file dialog.
     QQueue<bool> yesNoAnswers;
     QQueue<QString> fileAnswers;
     // Whether an address can be opened (false: no browser or mail program).
     bool urlsOpen = true;
+    // Where the next previews write their report as PDF (in order; none:
+    // nothing written), and what Print Setup does to the printer before it
+    // is accepted (none: it is cancelled).
+    QQueue<QString> previewPdfFiles;
+    std::function<void(QPrinter&)> setupAnswer;
 
     void information(const QString& text) override { messages << text; }
     bool askYesNo(const QString& text) override
@@ -62,6 +76,22 @@ public:
         window.close();
         return QDialog::Rejected;
     }
+    void printPreview(PrintableDocument& document, QPrinter& printer) override
+    {
+        previews << document.name();
+        previewPageCounts << document.pageCount();
+        previewPrinters << &printer;
+        if (!previewPdfFiles.isEmpty())
+            document.writePdf(previewPdfFiles.dequeue());
+    }
+    bool printerSetup(QPrinter& printer) override
+    {
+        setupPrinters << &printer;
+        if (!setupAnswer)
+            return false;
+        setupAnswer(printer);
+        return true;
+    }
     void clear()
     {
         messages.clear();
@@ -72,9 +102,15 @@ public:
         helpClosed = 0;
         modalWindows.clear();
         modalFrames.clear();
+        urlsOpen = true;
+        previews.clear();
+        previewPageCounts.clear();
+        previewPrinters.clear();
+        setupPrinters.clear();
         yesNoAnswers.clear();
         fileAnswers.clear();
-        urlsOpen = true;
+        previewPdfFiles.clear();
+        setupAnswer = nullptr;
     }
 };
 

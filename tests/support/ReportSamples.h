@@ -114,12 +114,19 @@ inline QString sampleText(ReportId id, const QString& objectName)
     return amount(k);
 }
 
+// The report's title; the loan spread chart's as the calculator computes
+// payments.
+inline QString reportTitle(ReportId id)
+{
+    return id == ReportId::LoanSpread ? QStringLiteral("Chart of Monthly Payments")
+                                      : QString::fromLatin1(reportInfo(id).title);
+}
+
 // The template filled as its report routine would fill it.
 inline ReportTemplate filledTemplate(ReportId id)
 {
     ReportTemplate t = templateFor(id);
-    const QString title = id == ReportId::LoanSpread ? loanSpreadTitle(0) : QString::fromLatin1(reportInfo(id).title);
-    applyCommonSteps(t, title);
+    applyCommonSteps(t, reportTitle(id));
     for (const Band& band : std::vector<Band>(t.bands))
         for (const TextBox& box : band.texts)
             if (box.visible && box.text.isEmpty() && box.name.startsWith(QLatin1String("lbl")) &&

@@ -1,7 +1,9 @@
 #pragma once
 // The formats in which a report writes a value into a text object, as one
 // table that every report uses. Each format has the label by which the
-// reports' mapping tables name it (C12, G3 %, D, ...).
+// pages' report mappings name it (C12, G3 %, D, ...). It lives with the
+// amount texts it builds on, below the pages, so that a page can declare
+// its report mapping without knowing the reports.
 
 #include <QDate>
 #include <QString>
@@ -11,7 +13,7 @@
 #include <span>
 #include <variant>
 
-namespace larkspan::reports {
+namespace larkspan {
 
 enum class ValueFormat {
     C12,        // currency text, 12 significant digits, 2 decimals
@@ -52,4 +54,4 @@ using ReportValue = std::variant<double, QDate, QString>;
 // that is not a finite number, so no such value reaches a report.
 QString formatValue(ValueFormat format, const ReportValue& value);
 
-} // namespace larkspan::reports
+} // namespace larkspan

@@ -1,4 +1,4 @@
-#include "reports/ValueFormats.h"
+#include "kit/amounts/ValueFormats.h"
 
 #include "kit/amounts/AmountText.h"
 #include "kit/amounts/Regional.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 
-namespace larkspan::reports {
+namespace larkspan {
 
 namespace {
 
@@ -105,4 +105,4 @@ QString formatValue(ValueFormat format, const ReportValue& value)
     return {};
 }
 
-} // namespace larkspan::reports
+} // namespace larkspan
