@@ -55,7 +55,7 @@ ConsolidationPage::ConsolidationPage(ShellServices& shell, QWidget* parent)
                        "or all of your loans and credit card balances into a single consolidation loan.  The creditors "
                        "and balances listed below are those you chose to consider consolidating when you tallied your "
                        "loan and credit card debts."), {kLeft, 14, 380, 112}, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("lblECC"));
-    intro->setFont(theme::arial(10));
+    intro->setFont(theme::font(10));
     intro->setWordWrap(true);
     buildInputs();
     buildResults();

@@ -38,7 +38,7 @@ LoanDebtPage::LoanDebtPage(ShellServices& shell, QWidget* parent) : CalculatorPa
     QLabel* intro = placeLabel(this,
         QStringLiteral("This calculator collects information about each of your loans and then shows you a snapshot of your debt load."),
         {kLeft, 10, 760, 24}, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("lblMQ"));
-    intro->setFont(theme::arial(10));
+    intro->setFont(theme::font(10));
     intro->setWordWrap(true);
     buildRows();
     buildTotals();

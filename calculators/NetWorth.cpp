@@ -58,8 +58,7 @@ NetWorthPage::NetWorthPage(ShellServices& shell, QWidget* parent) : CalculatorPa
                              QStringLiteral("Using the two pages below, list your assets and liabilities.  "
                                             "Your Net Worth will be calculated and displayed at the bottom."),
                              {31, 12, 733, 24}, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("lblNWIntro"));
-    intro->setFont(theme::arial(10));
-    setTextColour(intro, Qt::black);
+    intro->setFont(theme::font(10));
 
     nbkDiscoverYourNetWorth_ = new QTabWidget(this);
     nbkDiscoverYourNetWorth_->setObjectName(QStringLiteral("nbkDiscoverYourNetWorth"));
@@ -86,7 +85,7 @@ void NetWorthPage::buildList(QWidget* tab, const QString& fieldPrefix, std::span
         const int top = kFirstTop + (i % 12) * kRowStep;
         auto* field = new TEditField(FieldKind::Money, fieldPrefix + QString::number(i + 1), tab);
         field->setGeometry(left, top, kFieldWidth, kFieldHeight);
-        field->setFont(theme::arial(9));
+        field->setFont(theme::font(9));
         field->setZeroPlaceholder(liabilities);
         connect(field, &TEditField::exited, this, &NetWorthPage::CalcNetworth);
         fields[static_cast<std::size_t>(i)] = field;
@@ -94,7 +93,7 @@ void NetWorthPage::buildList(QWidget* tab, const QString& fieldPrefix, std::span
         auto* caption = placeLabel(tab, QLatin1String(captions[static_cast<std::size_t>(i)]),
                                    {left - kCaptionGap - kCaptionWidth, top, kCaptionWidth, kFieldHeight},
                                    Qt::AlignRight | Qt::AlignVCenter, fieldPrefix + QStringLiteral("Caption") + QString::number(i + 1));
-        caption->setFont(theme::arial(10));
+        caption->setFont(theme::font(10));
         setTextColour(caption, captionColour);
         caption->setBuddy(field);
     }
@@ -110,8 +109,8 @@ void NetWorthPage::buildResults()
     const int notebookCentre = 31 + 733 / 2;
     const int rowWidth = 3 * kResultWidth + 2 * kSignWidth;
     const int firstLeft = notebookCentre - rowWidth / 2;
-    const QFont resultFont = theme::arial(10, true);
-    const QFont signFont = theme::pixelFont(QStringLiteral("Arial"), 32, true);
+    const QFont resultFont = theme::font(10, true);
+    const QFont signFont = theme::pixelFont(32, true);
 
     struct Result {
         const char* name;
@@ -122,7 +121,7 @@ void NetWorthPage::buildResults()
     const Result results[] = {
         {"lblNWAssets", "Total Assets", theme::green(), false},
         {"lblNWLiabilities", "Total Liabilities", theme::red(), false},
-        {"lblNWNetworth", "Your Net Worth", Qt::black, true},
+        {"lblNWNetworth", "Your Net Worth", theme::windowText(), true},
     };
     QLabel** targets[] = {&lblNWAssets_, &lblNWLiabilities_, &lblNWNetworth_};
     for (int i = 0; i < 3; ++i) {
@@ -130,7 +129,7 @@ void NetWorthPage::buildResults()
         const int left = firstLeft + i * (kResultWidth + kSignWidth);
         auto* caption = placeLabel(this, QLatin1String(r.caption), {left, kCaptionTop, kResultWidth, 20},
                                    Qt::AlignHCenter | Qt::AlignBottom, QLatin1String(r.name) + QStringLiteral("Caption"));
-        caption->setFont(theme::arial(10, r.boldCaption));
+        caption->setFont(theme::font(10, r.boldCaption));
         setTextColour(caption, r.colour);
 
         auto* value = placeLabel(this, amounts::currencyText(0.0, 15, 2), {left, kResultTop, kResultWidth, 24},
@@ -144,12 +143,10 @@ void NetWorthPage::buildResults()
                                     {left + kResultWidth, kCaptionTop + 4, kSignWidth, 44}, Qt::AlignCenter,
                                     i == 0 ? QStringLiteral("lblNWMinus") : QStringLiteral("lblNWEquals"));
             sign->setFont(signFont);
-            setTextColour(sign, Qt::black);
         }
     }
-    // The net worth caption stays black; its value takes the colour the
-    // computation gives it.
-    setTextColour(findChild<QLabel*>(QStringLiteral("lblNWNetworthCaption")), Qt::black);
+    // The net worth caption keeps the window's text colour; its value takes
+    // the colour the computation gives it.
 }
 
 void NetWorthPage::CalcNetworth()

@@ -55,7 +55,7 @@ void PayoffOrSavePage::buildPage()
                                             "sense to pay down debt ... especially when the debt's interest rate is high."),
                              QRect(20, 12, 747, 54), Qt::AlignLeft | Qt::AlignTop);
     intro->setObjectName(QStringLiteral("lblPayoffOrSaveIntro"));
-    intro->setFont(theme::tahoma(10));
+    intro->setFont(theme::font(10));
 
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignBottom;
     const int captionOffset = (CaptionWidth - FieldWidth) / 2;
@@ -105,9 +105,7 @@ void PayoffOrSavePage::CalculatePayVsInvest()
     const auto years = planning::payVsInvest(edtCash_->value(), edtDebtInterest_->value(), edtInvestmentReturn_->value());
     for (std::size_t i = 0; i < years.size(); ++i) {
         const planning::PayoffYear& y = years[i];
-        QPalette p = difference_[i]->palette();
-        p.setColor(QPalette::Text, y.difference >= 0 ? theme::navy() : theme::red());
-        difference_[i]->setPalette(p);
+        difference_[i]->setInk(y.difference >= 0 ? theme::Ink::Navy : theme::Ink::Red);
         debt_[i]->setValue(y.debt);
         investment_[i]->setValue(y.investment);
         difference_[i]->setValue(y.difference);

@@ -131,7 +131,7 @@ void SavingsPlanPage::buildGrid()
     grdFV_->setShowGrid(true);
     grdFV_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grdFV_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    grdFV_->setSelectionColors(theme::yellow(), theme::red());
+    grdFV_->setSelectionColors(theme::yellow(), theme::ink(theme::Ink::Red, theme::yellow()));
     grdFV_->setBoldFocusedCell(true);
     grdFV_->cells().setCellAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdFV_->setGeometry(3, 546 - 318 - 3, 781, 318);

@@ -38,12 +38,12 @@ ClickableLabel* linkLabel(QWidget* parent, const QString& name, const QRect& geo
     auto* link = new ClickableLabel(name, parent);
     link->setGeometry(geometry);
     link->setText(shownAddress(siteBase));
-    QFont font = theme::pixelFont(QStringLiteral("Tahoma"), 13);
+    // 12 pixels: the program's face runs a little wider than the 13-pixel
+    // face the boxes were measured for, and the addresses must fit them.
+    QFont font = theme::pixelFont(12);
     font.setUnderline(true);
     link->setFont(font);
-    QPalette p = link->palette();
-    p.setColor(QPalette::WindowText, QColor(Qt::blue));
-    link->setPalette(p);
+    theme::setTextColour(link, theme::link());
     setHint(link, kVisitHint);
     return link;
 }
@@ -54,7 +54,7 @@ TfrmAbout::TfrmAbout(QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(theme::pixelFont(QStringLiteral("Tahoma"), 11));
+    setFont(theme::pixelFont(11));
     QPalette p = palette();
     p.setColor(QPalette::Window, theme::buttonFace());
     setPalette(p);

@@ -27,7 +27,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget* mainWindow)
     setObjectName(QStringLiteral("frmDisclaim"));
     setWindowTitle(QStringLiteral("Disclaimer"));
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(theme::pixelFont(QStringLiteral("Tahoma"), 11));
+    setFont(theme::pixelFont(11));
     QPalette p = palette();
     p.setColor(QPalette::Window, theme::buttonFace());
     setPalette(p);
@@ -50,10 +50,7 @@ TfrmDisclaim::TfrmDisclaim(QWidget* mainWindow)
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(267, 96, 88, 24);
     btnClose->setFlat(true);
-    QFont buttonFont = theme::pixelFont(QStringLiteral("MS Sans Serif"), 11);
-    // Where that face is missing, the form's own is the nearest.
-    buttonFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")});
-    btnClose->setFont(buttonFont);
+    btnClose->setFont(theme::pixelFont(11));
     btnClose->setDefault(true);
     setHint(btnClose, QStringLiteral("Close| Close Disclaimer"));
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,7 +1,7 @@
 #include "kit/Application.h"
 
-#include <QDir>
-#include <QFontDatabase>
+#include "kit/Theme.h"
+
 #include <QProxyStyle>
 #include <cstdio>
 
@@ -13,11 +13,14 @@ LarkspanApplication::ErrorHandler& errorHandler()
     static LarkspanApplication::ErrorHandler handler;
     return handler;
 }
-// The platform's style with the program's hint timing: a tool tip appears
-// 400 ms after the pointer comes to rest (how long it stays is set where it
-// is shown).
-class HintTimingStyle final : public QProxyStyle {
+// Fusion, so that the pages look and measure alike on every desktop, with
+// the program's hint timing (a tool tip appears 400 ms after the pointer
+// comes to rest; how long it stays is set where it is shown) and a radio
+// caption as close to its circle as the layouts' narrow radio groups need.
+class ProgramStyle final : public QProxyStyle {
 public:
+    ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
     {
         if (hint == SH_ToolTip_WakeUpDelay)
@@ -30,11 +33,11 @@ public:
 
 LarkspanApplication::LarkspanApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setStyle(new HintTimingStyle);
+    setStyle(new ProgramStyle);
     setApplicationName(QStringLiteral("Larkspan"));
     setApplicationDisplayName(QStringLiteral("Larkspan"));
     setOrganizationName(QStringLiteral("Larkspan"));
-    registerFonts();
+    applyLook();
 }
 
 bool LarkspanApplication::notify(QObject* receiver, QEvent* event)
@@ -67,16 +70,15 @@ void LarkspanApplication::reportError(std::exception_ptr error)
     }
 }
 
-void LarkspanApplication::registerFonts()
+void LarkspanApplication::applyLook(const QPalette& base)
 {
-    // A Tahoma-compatible face ships outside fontconfig's folders.
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
-    for (const QString& file : wineFonts.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(wineFonts.filePath(file));
+    setFont(theme::font(9));
+    setPalette(theme::programPalette(base));
+}
+
+void LarkspanApplication::applyLook()
+{
+    applyLook(palette());
 }
 
 } // namespace larkspan

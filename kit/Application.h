@@ -23,9 +23,12 @@ public:
     // Hands an error to the handler (used where code runs outside an event).
     static void reportError(std::exception_ptr error);
 
-    // Registers the fonts that the program's pages are laid out for, where
-    // the system has them in a folder it does not scan.
-    static void registerFonts();
+    // Gives the application the program's look: its one face (menus, tool
+    // tips, dialogs and every page) and `base`, the desktop's palette, with
+    // disabled states greyed (theme::programPalette). The constructor runs
+    // it; the screenshot tool and the tests run it again with a dark palette.
+    static void applyLook(const QPalette& base);
+    static void applyLook();
 };
 
 } // namespace larkspan

@@ -3,8 +3,8 @@
 #include "engine/Errors.h"
 #include "kit/amounts/AmountText.h"
 #include "kit/amounts/Regional.h"
-#include "kit/Theme.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -219,22 +219,35 @@ void TEditField::setLabelEditable(bool editable)
     setResultLook(!editable);
 }
 
+void TEditField::setInk(theme::Ink ink)
+{
+    ink_ = ink;
+    applyLook();
+}
+
 void TEditField::applyLook()
 {
-    QPalette p = palette();
-    if (resultLook_) {
-        p.setColor(QPalette::Base, theme::activeCaption());
-        p.setColor(QPalette::Text, theme::captionText());
-        setReadOnly(true);
-        setFocusPolicy(Qt::ClickFocus);
-    } else {
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Text, Qt::black);
-        setReadOnly(false);
-        setFocusPolicy(Qt::StrongFocus);
+    // Each look starts from the application's palette, so that switching
+    // looks leaves nothing of the other behind. The result look is the
+    // caption colours; the input look the palette's field colours. A
+    // disabled field of either look greys its text, and an input field
+    // shows the button face through it.
+    QPalette p = QApplication::palette(this);
+    const QColor background = resultLook_ ? theme::activeCaption() : p.color(QPalette::Active, QPalette::Base);
+    QColor text = resultLook_ ? theme::captionText() : p.color(QPalette::Active, QPalette::Text);
+    if (ink_ != theme::Ink::Text)
+        text = theme::ink(ink_, background);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, background);
+        p.setColor(group, QPalette::Text, text);
+        p.setColor(group, QPalette::PlaceholderText, theme::placeholderText(background));
     }
-    p.setColor(QPalette::PlaceholderText, theme::gray());
+    const QColor disabledBackground = resultLook_ ? background : theme::disabledFieldBackground();
+    p.setColor(QPalette::Disabled, QPalette::Base, disabledBackground);
+    p.setColor(QPalette::Disabled, QPalette::Text, theme::disabledText(disabledBackground));
     setPalette(p);
+    setReadOnly(resultLook_);
+    setFocusPolicy(resultLook_ ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void TEditField::insertThousandsSeparators()

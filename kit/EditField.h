@@ -4,6 +4,8 @@
 // whether it is an input or a computed result. text() is what the user sees
 // without the prefix or suffix; value() reads it by the kind's rule.
 
+#include "kit/Theme.h"
+
 #include <QLineEdit>
 
 class QValidator;
@@ -47,6 +49,10 @@ public:
     bool hasResultLook() const { return resultLook_; }
     // Label fields: editable (input look, in the Tab order) or locked.
     void setLabelEditable(bool editable);
+    // What the text's colour means (a result's sign), shown readable on
+    // whichever look the field has; Ink::Text is the look's own text colour.
+    void setInk(theme::Ink ink);
+    theme::Ink ink() const { return ink_; }
 
 Q_SIGNALS:
     // The focus left the field: the page's computation runs.
@@ -69,6 +75,7 @@ private:
     QValidator* validator_ = nullptr;
     bool resultLook_ = false;
     bool zeroPlaceholder_ = false;
+    theme::Ink ink_ = theme::Ink::Text;
 };
 
 } // namespace larkspan

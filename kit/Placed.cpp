@@ -1,5 +1,7 @@
 #include "kit/Placed.h"
 
+#include "kit/Theme.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,9 +36,7 @@ void makeBold(QLabel* label)
 
 void setTextColour(QLabel* label, const QColor& colour)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    theme::setTextColour(label, colour);
 }
 
 } // namespace larkspan

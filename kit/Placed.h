@@ -22,7 +22,7 @@ QLabel* placeLabel(QWidget* parent, const QString& text, const QRect& geometry,
 QPushButton* placeButton(QWidget* parent, const QString& caption, const QRect& geometry, const QString& objectName);
 // The label's font, bold.
 void makeBold(QLabel* label);
-// The label's text colour.
+// The label's text colour while it is enabled (see theme::setTextColour).
 void setTextColour(QLabel* label, const QColor& colour);
 
 } // namespace larkspan

@@ -34,6 +34,12 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const
         if (index.row() < fixedRows_ || index.column() < fixedColumns_)
             return theme::buttonFace();
         return {};
+    case Qt::ForegroundRole:
+        // A coloured cell keeps its colour in every palette, so its text
+        // is chosen to read on it.
+        if (colors_.at(i).isValid())
+            return theme::contrastingText(colors_.at(i));
+        return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignment_);
     case Qt::FontRole:
@@ -63,6 +69,8 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
         return QVariant::fromValue(alignment_);
     if (role == Qt::BackgroundRole && colors_.at(at(column, row)).isValid())
         return colors_.at(at(column, row));
+    if (role == Qt::ForegroundRole && colors_.at(at(column, row)).isValid())
+        return theme::contrastingText(colors_.at(at(column, row)));
     return {};
 }
 
@@ -233,6 +241,7 @@ void TStringGrid::placeCorner()
     const QColor c = model_.cellColor(0, 0);
     QPalette p = corner_->palette();
     p.setColor(QPalette::Window, c.isValid() ? c : theme::buttonFace());
+    p.setColor(QPalette::WindowText, c.isValid() ? theme::contrastingText(c) : theme::ink(theme::Ink::Text, theme::buttonFace()));
     corner_->setPalette(p);
     corner_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
     corner_->raise();

@@ -15,7 +15,7 @@ ExtraPaymentPanel::ExtraPaymentPanel(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("pnlExtraPrincipal"));
     setFrameShape(QFrame::StyledPanel);
-    placeLabel(this, QStringLiteral("Add To"), {8, 2, 120, 16})->setFont(theme::arial(8, true));
+    placeLabel(this, QStringLiteral("Add To"), {8, 2, 120, 16})->setFont(theme::font(8, true));
     const auto radio = [this](const QString& name, const QString& caption, int y) {
         auto* r = new QRadioButton(caption, this);
         r->setObjectName(name);

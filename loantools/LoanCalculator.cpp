@@ -155,17 +155,17 @@ void LoanCalculatorPage::buildEntryPanel()
 
     // "Loan Term is" and the term in years stand beside edtTerm.
     auto* termCaption = placeLabel(pnlEntry_, QStringLiteral("Loan Term is"), {174, rowY(3) - 2, 118, 13});
-    termCaption->setFont(theme::arial(8, true));
+    termCaption->setFont(theme::font(8, true));
     lblTerm_ = placeLabel(pnlEntry_, QString(), {174, rowY(3) + 11, 118, 13}, Qt::AlignLeft | Qt::AlignVCenter,
                           QStringLiteral("lblTerm"));
-    lblTerm_->setFont(theme::arial(8, true));
+    lblTerm_->setFont(theme::font(8, true));
 
     rgCalculate_ = new TRadioGroup(QStringLiteral("rgCalculate"), QStringLiteral("  Compute  "),
                                    {QStringLiteral("Payments"), QStringLiteral("Loan Amounts"), QStringLiteral("Rates"),
                                     QStringLiteral("Term in Months")},
                                    pnlEntry_);
     rgCalculate_->setGeometry(630, 4, 150, 96);
-    rgCalculate_->setFont(theme::arial(8));
+    rgCalculate_->setFont(theme::font(8));
     rgCalculate_->setItemIndex(0);
 
     rgLoan_ = new TRadioGroup(QStringLiteral("rgLoan"), QStringLiteral("  Loan Increment  "),
@@ -183,7 +183,7 @@ void LoanCalculatorPage::buildEntryPanel()
     rgInterest_->setItemIndex(3);
     for (TRadioGroup* g : {rgLoan_, rgPayments_, rgInterest_}) {
         g->resize(GroupWidth, GroupHeight);
-        g->setFont(theme::arial(8));
+        g->setFont(theme::font(8));
     }
 
     rgChooseFormat_ = new TRadioGroup(QStringLiteral("rgChooseFormat"), QStringLiteral("  Choose Format  "),
@@ -191,7 +191,7 @@ void LoanCalculatorPage::buildEntryPanel()
     rgChooseFormat_->arrangeInColumns(2, {4, 2, 2, 2}, 0);
     rgChooseFormat_->setItemIndex(0);
     rgChooseFormat_->setGeometry(630, 104, 150, 44);
-    rgChooseFormat_->setFont(theme::arial(8));
+    rgChooseFormat_->setFont(theme::font(8));
 
     // The estimates group is never shown; it holds the switch and the two
     // figures that the payment table would add per payment.
@@ -217,7 +217,7 @@ void LoanCalculatorPage::buildEntryPanel()
     lblDisplaying_ = placeLabel(gbEstimated_, QString(), {256, 14, 72, 36}, Qt::AlignHCenter | Qt::AlignVCenter);
     lblDisplaying_->setObjectName(QStringLiteral("lblDisplaying"));
     lblDisplaying_->setWordWrap(true);
-    lblDisplaying_->setFont(theme::arial(8, true));
+    lblDisplaying_->setFont(theme::font(8, true));
     gbEstimated_->hide();
     setEstimateFields(false);
 
@@ -258,7 +258,7 @@ void LoanCalculatorPage::buildGrid()
     grdMG_ = new TStringGrid(QStringLiteral("grdMG"), 10, 16, 1, 1, this);
     grdMG_->setDefaultColWidth(77);
     grdMG_->setDefaultRowHeight(20);
-    grdMG_->setSelectionColors(theme::activeCaption(), theme::red());
+    grdMG_->setSelectionColors(theme::activeCaption(), theme::ink(theme::Ink::Red, theme::activeCaption()));
     grdMG_->setGeometry(3, 546 - 325, 781, 325);
     grdMG_->setShowGrid(true);
     connect(grdMG_, &TStringGrid::mouseReleased, this, &LoanCalculatorPage::grdMGMouseUp);
@@ -342,12 +342,9 @@ void LoanCalculatorPage::setEstimateFields(bool use)
         rbUse_->setChecked(use);
         rbDontUse_->setChecked(!use);
     }
-    for (TEditField* f : {edtAnnualTaxes_, edtAnnualInsurance_}) {
+    // A disabled field shows the button face (the field's disabled look).
+    for (TEditField* f : {edtAnnualTaxes_, edtAnnualInsurance_})
         f->setEnabled(use);
-        QPalette p = f->palette();
-        p.setColor(QPalette::Base, use ? QColor(Qt::white) : theme::buttonFace());
-        f->setPalette(p);
-    }
     lblDisplaying_->setText(use ? QStringLiteral("Showing P, I, T & I") : QStringLiteral("Showing P & I Only"));
 }
 

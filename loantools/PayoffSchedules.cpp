@@ -74,7 +74,7 @@ AmortizationPage::AmortizationPage(ShellServices& shell, QWidget* parent)
                                QStringLiteral("This Amortization (or Payment) Schedule is based on the loan scenario "
                                               "you chose from the Consolidation Comparison grid."),
                                {8, 2, 771, 20});
-    caption->setFont(theme::arial(8, true));
+    caption->setFont(theme::font(8, true));
     buildLabels();
     buildControls();
     buildExtraPanel();
@@ -94,7 +94,7 @@ void AmortizationPage::buildLabels()
         if (!s.hint.isEmpty())
             setHint(c, QString(s.hint));
         auto* v = placeLabel(this, QString(), {x + 166, y, 120, rowH}, Qt::AlignLeft | Qt::AlignVCenter, QString(s.name));
-        v->setFont(theme::arial(8, true));
+        v->setFont(theme::font(8, true));
     }
 }
 

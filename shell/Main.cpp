@@ -126,7 +126,7 @@ void TfrmMain::FormCreate()
 
     // Tool tips in the hint window's font; they stay for four seconds
     // (eventFilter shows them).
-    QToolTip::setFont(theme::tahoma(8));
+    QToolTip::setFont(theme::font(8));
 
     if (!state_.FirstRunDone)
         dialogs().showHelp(10000);

@@ -64,7 +64,7 @@ void TfrmMain::buildFrame()
     client_->setObjectName(QStringLiteral("clientArea"));
     client_->resize(kClientWidth, kClientHeight);
     setCentralWidget(client_);
-    setFont(theme::tahoma(9));
+    setFont(theme::font(9));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -81,7 +81,7 @@ void TfrmMain::buildFrame()
     titlePalette.setColor(QPalette::Window, theme::activeCaption());
     titlePalette.setColor(QPalette::WindowText, theme::captionText());
     pnlCalculatorName_->setPalette(titlePalette);
-    const QFont titleFont = theme::pixelFont(QStringLiteral("Arial"), 19);
+    const QFont titleFont = theme::pixelFont(19);
     lblMainMenu_ = placeLabel(pnlCalculatorName_, QStringLiteral("Main Menu"), {11, 3, 97, 22}, Qt::AlignLeft | Qt::AlignVCenter,
                               QStringLiteral("lblMainMenu"));
     lblMainMenu_->setFont(titleFont);
@@ -93,10 +93,9 @@ void TfrmMain::buildFrame()
 
     nbkMain_ = new QStackedWidget(client_);
     nbkMain_->setObjectName(QStringLiteral("nbkMain"));
+    // The pages lie on the palette's window colour, which their texts are
+    // chosen to read on.
     nbkMain_->setAutoFillBackground(true);
-    QPalette nbkPalette = nbkMain_->palette();
-    nbkPalette.setColor(QPalette::Window, theme::windowBackground());
-    nbkMain_->setPalette(nbkPalette);
     connect(nbkMain_, &QStackedWidget::currentChanged, this, [this] { nbkMainPageChanged(); });
 
     statusBar_ = new QFrame(client_);

@@ -25,7 +25,7 @@ QLabel* richLabel(QWidget* parent, const QString& name, const QRect& geometry, c
     label->setGeometry(geometry);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    label->setFont(theme::arial(10));
+    label->setFont(theme::font(10));
     label->setTextFormat(Qt::RichText);
     label->setText(html);
     return label;
@@ -51,7 +51,7 @@ MenuPage::MenuPage(ShellServices& shell, QWidget* parent) : CalculatorPage(shell
 
     auto* title = placeLabel(this, QStringLiteral("Debt Management Tools"), {487, 24, 0, 0}, Qt::AlignLeft | Qt::AlignVCenter,
                              QStringLiteral("lblTitleCalculators"));
-    title->setFont(theme::pixelFont(QStringLiteral("Arial"), 15, true, true));
+    title->setFont(theme::pixelFont(15, true, true));
     setTextColour(title, theme::navy());
     title->adjustSize();
 
@@ -60,7 +60,7 @@ MenuPage::MenuPage(ShellServices& shell, QWidget* parent) : CalculatorPage(shell
         if (p.button.isEmpty())
             continue;
         QPushButton* b = placeButton(this, p.buttonCaption, {487, p.buttonTop, 279, 42}, p.button);
-        b->setFont(theme::pixelFont(QStringLiteral("Arial"), 17, true));
+        b->setFont(theme::pixelFont(17, true));
         setHint(b, p.buttonHint);
         connect(b, &QPushButton::clicked, this, [this, b] { Q_EMIT navigationRequested(b); });
         byTabOrder.emplace_back(p.buttonTabOrder, b);
@@ -74,7 +74,7 @@ SolutionsPage::SolutionsPage(ShellServices& shell, QWidget* parent) : Calculator
 {
     auto* heading = placeLabel(this, QStringLiteral("3 Important Steps to Managing Your Debt"), {20, 26, 0, 0},
                                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Label106"));
-    heading->setFont(theme::pixelFont(QStringLiteral("Arial"), 16, true));
+    heading->setFont(theme::pixelFont(16, true));
     heading->adjustSize();
     QLabel* text = richLabel(
         this, QStringLiteral("HTMLabel2"), {54, 64, 675, 393},

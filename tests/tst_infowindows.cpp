@@ -76,8 +76,9 @@ private:
 
 void TestInfoWindows::initTestCase()
 {
-    // The windows are laid out for Tahoma, as the program registers it.
-    LarkspanApplication::registerFonts();
+    // The windows are laid out for the program's face, which the
+    // application object sets.
+    LarkspanApplication::applyLook();
     Dialogs::install(&dialogs_);
 }
 

@@ -113,15 +113,18 @@ void TestPlanning::payoffPageComputesAndColours()
     QCOMPARE(fx.field<TEditField>(QStringLiteral("edtDebt1"))->text(), QStringLiteral("11,800.00"));
     QCOMPARE(fx.field<TEditField>(QStringLiteral("edtdebt8"))->text(), QStringLiteral("37,588.59"));
     QCOMPARE(fx.field<TEditField>(QStringLiteral("edtDifference10"))->text(), QStringLiteral("-34,429.88"));
+    // Red and navy as they read on the result look.
+    const QColor red = theme::ink(theme::Ink::Red, theme::activeCaption());
+    const QColor navy = theme::ink(theme::Ink::Navy, theme::activeCaption());
     for (int y = 1; y <= PayoffYears; ++y)
-        QCOMPARE(textColour(fx.field<QWidget>(QStringLiteral("edtDifference%1").arg(y)), QPalette::Text), theme::red());
+        QCOMPARE(textColour(fx.field<QWidget>(QStringLiteral("edtDifference%1").arg(y)), QPalette::Text), red);
 
     // Equal rates: every difference is zero, in navy.
     fx.typeAndLeave(QStringLiteral("edtInvestmentReturn"), QStringLiteral("18"));
     for (int y = 1; y <= PayoffYears; ++y) {
         auto* d = fx.field<TEditField>(QStringLiteral("edtDifference%1").arg(y));
         QCOMPARE(d->text(), QStringLiteral("0.00"));
-        QCOMPARE(textColour(d, QPalette::Text), theme::navy());
+        QCOMPARE(textColour(d, QPalette::Text), navy);
     }
     QVERIFY(fx.field<TEditField>(QStringLiteral("edtInvestment5"))->isReadOnly());
 }

@@ -238,7 +238,7 @@ void TestReset::payoffOrSaveSampleRows()
         QCOMPARE(cents(fieldValue(f, "edtDifference" + n)), cents(rows[y - 1][2]));
         const TEditField* difference = f.field<TEditField>("edtDifference" + n);
         QVERIFY(difference);
-        QCOMPARE(difference->palette().color(QPalette::Text), theme::red());
+        QCOMPARE(difference->palette().color(QPalette::Text), theme::ink(theme::Ink::Red, theme::activeCaption()));
     }
 }
 
