@@ -40,11 +40,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildPages();
     connectInfoCommands();
-    // The client area is 787 x 625 under the menu bar. The window never grows
-    // past that; the window system may make it no smaller than 616 x 476.
-    resize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
-    setMinimumSize(616, 476);
-    setMaximumSize(size());
+    // The client area is 787 x 625 under the menu bar, and the border is not
+    // sizeable: the pages are laid out for that size alone.
+    setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

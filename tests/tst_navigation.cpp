@@ -128,7 +128,9 @@ void TestNavigation::frame()
 {
     TfrmMain& w = fixture_->window();
     QCOMPARE(w.centralWidget()->size(), QSize(787, 625));
-    QCOMPARE(w.minimumSize(), QSize(616, 476));
+    // The border is not sizeable: the window keeps its size.
+    QCOMPARE(w.minimumSize(), w.size());
+    QCOMPARE(w.maximumSize(), w.size());
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     const std::pair<const char*, int> lefts[] = {
         {"btnOpen", 4}, {"btnPrint", 54}, {"btnHelp", 154},
