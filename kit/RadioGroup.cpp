@@ -2,9 +2,32 @@
 
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 namespace larkspan {
+
+namespace {
+// An item that may be laid out as narrow as what it draws: the circle, the
+// gap the style leaves and the caption (the style's own hint adds a margin
+// that columns of short captions cannot spare).
+class RadioItem final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+    QSize minimumSizeHint() const override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int drawn = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this)
+                          + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this)
+                          + fontMetrics().horizontalAdvance(text()) + 2;
+        const QSize hint = sizeHint();
+        return {std::min(drawn, hint.width()), hint.height()};
+    }
+};
+} // namespace
 
 TRadioGroup::TRadioGroup(const QString& objectName, const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(this)
@@ -14,13 +37,21 @@ TRadioGroup::TRadioGroup(const QString& objectName, const QString& caption, cons
     layout->setContentsMargins(8, 4, 4, 4);
     layout->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items.at(i), this);
+        auto* b = new RadioItem(items.at(i), this);
         b->setObjectName(objectName + QStringLiteral("Item") + QString::number(i));
         layout->addWidget(b);
         buttons_.addButton(b, i);
     }
     buttons_.setExclusive(true);
     connect(&buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::setItemIndex);
+    updateTabStop();
+}
+
+void TRadioGroup::updateTabStop()
+{
+    const int stop = index_ >= 0 ? index_ : 0;
+    for (int i = 0; i < count(); ++i)
+        button(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioGroup::setItemIndex(int index)
@@ -38,6 +69,7 @@ void TRadioGroup::setItemIndex(int index)
     } else {
         buttons_.button(index)->setChecked(true);
     }
+    updateTabStop();
     Q_EMIT itemClicked(index);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A framed group of radio buttons with one chosen item. Choosing an item,
-// by a click or by code (setItemIndex), runs the group's click handler
-// (itemClicked) when the choice changes.
+// by a click, an arrow key or by code (setItemIndex), runs the group's click
+// handler (itemClicked) when the choice changes. The group is one stop of
+// the Tab key, on its chosen item (on its first while none is chosen).
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -32,6 +33,8 @@ Q_SIGNALS:
     void itemClicked(int index);
 
 private:
+    void updateTabStop();
+
     QButtonGroup buttons_;
     int index_ = -1;
 };

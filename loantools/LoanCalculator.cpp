@@ -87,7 +87,9 @@ constexpr Recovery Recoveries[] = {
 constexpr int LeftGroupX = 294;
 constexpr int RightGroupX = 460;
 constexpr int GroupTop = 9;
-constexpr int GroupWidth = 162;
+// As wide as the space between the two places allows, so that three
+// columns of captions fit.
+constexpr int GroupWidth = RightGroupX - LeftGroupX - 2;
 constexpr int GroupHeight = 88;
 
 QStringList captionsOf(std::span<const loanmath::Increment> table)
@@ -170,16 +172,16 @@ void LoanCalculatorPage::buildEntryPanel()
 
     rgLoan_ = new TRadioGroup(QStringLiteral("rgLoan"), QStringLiteral("  Loan Increment  "),
                               captionsOf(loanmath::loanIncrements()), pnlEntry_);
-    rgLoan_->arrangeInColumns(3, {4, 2, 2, 2}, 0);
+    rgLoan_->arrangeInColumns(3, {2, 2, 1, 2}, 0);
     rgLoan_->setItemIndex(3);
     rgPayments_ = new TRadioGroup(QStringLiteral("rgPayments"), QStringLiteral("  Payment Increment  "),
                                   captionsOf(loanmath::paymentIncrements()), pnlEntry_);
-    rgPayments_->arrangeInColumns(3, {4, 2, 2, 2}, 0);
+    rgPayments_->arrangeInColumns(3, {2, 2, 1, 2}, 0);
     rgPayments_->setItemIndex(3);
     rgPayments_->hide();
     rgInterest_ = new TRadioGroup(QStringLiteral("rgInterest"), QStringLiteral("  Interest Increment  "),
                                   captionsOf(loanmath::rateIncrements()), pnlEntry_);
-    rgInterest_->arrangeInColumns(3, {4, 2, 2, 2}, 0);
+    rgInterest_->arrangeInColumns(3, {2, 2, 1, 2}, 0);
     rgInterest_->setItemIndex(3);
     for (TRadioGroup* g : {rgLoan_, rgPayments_, rgInterest_}) {
         g->resize(GroupWidth, GroupHeight);
