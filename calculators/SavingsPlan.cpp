@@ -3,6 +3,7 @@
 #include "calculators/math/PlanningMath.h"
 #include "kit/AppState.h"
 #include "calculators/SampleValues.h"
+#include "kit/DatePicker.h"
 #include "kit/EditField.h"
 #include "kit/Placed.h"
 #include "kit/Pages.h"
@@ -51,9 +52,7 @@ QComboBox* frequencyList(QWidget* parent, const QString& name, bool withContinuo
 
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QRect& geometry)
 {
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
+    auto* d = new TDatePicker(name, QDate::currentDate(), parent);
     d->setDisplayFormat(RegionalConventions::current().readableDateFormat());
     d->setGeometry(geometry);
     return d;

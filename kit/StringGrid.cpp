@@ -201,6 +201,8 @@ TStringGrid::TStringGrid(const QString& objectName, int columns, int rows, int f
     setMouseTracking(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // One Tab stop: Tab leaves the grid, the arrow keys walk its cells.
+    setTabKeyNavigation(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
