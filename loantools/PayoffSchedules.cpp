@@ -49,6 +49,11 @@ constexpr ScenarioLabel ScenarioLabels[] = {
 };
 
 constexpr int MonthlyWidths[] = {50, 68, 108, 108, 108, 108, 108, 110};
+// The annual grid's widths: the narrower of the two sets the layouts give
+// (50 and four of 175; the other, 50, 184, 184, 185 and 185, is wider than
+// the grid's cells beside a scroll bar).
+constexpr int AnnualFirstWidth = 50;
+constexpr int AnnualWidth = 175;
 
 const QString ViewAnnual = QStringLiteral("View Annual Amortization Schedule");
 const QString ViewMonthly = QStringLiteral("View Monthly Amortization Schedule");
@@ -148,7 +153,9 @@ void AmortizationPage::buildGrids()
     for (TStringGrid* g : {grdMonthly_, grdAnnual_}) {
         g->setGeometry(-1, 208, 792, 277);
         g->setWholeRowSelection(true);
-        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // The columns fit beside the vertical scroll bar, which shows while
+        // the rows do not fit.
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         g->setDefaultRowHeight(20);
         g->cells().setCellAlignment(Qt::AlignCenter);
     }
@@ -190,11 +197,11 @@ void AmortizationPage::setMonthlyWidths()
         grdMonthly_->setColWidth(c, MonthlyWidths[c]);
 }
 
-void AmortizationPage::setAnnualWidths(int firstWidth, int otherWidth, int lastWidths)
+void AmortizationPage::setAnnualWidths()
 {
-    grdAnnual_->setColWidth(0, firstWidth);
+    grdAnnual_->setColWidth(0, AnnualFirstWidth);
     for (int c = 1; c < schedule::AnnualColumns; ++c)
-        grdAnnual_->setColWidth(c, c >= 3 ? lastWidths : otherWidth);
+        grdAnnual_->setColWidth(c, AnnualWidth);
 }
 
 void AmortizationPage::information(const std::string& text)
@@ -222,7 +229,7 @@ void AmortizationPage::FormatAmortizationGrids()
 {
     setMonthlyWidths();
     grdMonthly_->cells().setRow(0, schedule::monthlyHeadings());
-    setAnnualWidths(50, 175, 175);
+    setAnnualWidths();
     grdAnnual_->cells().setRow(0, schedule::annualHeadings());
 }
 
@@ -384,7 +391,7 @@ void AmortizationPage::FillGrdMonthlyAmortization()
 void AmortizationPage::FillGrdAnnualAmortization()
 {
     clearGrid(grdAnnual_, schedule::annualHeadings());
-    setAnnualWidths(50, 184, 185);
+    setAnnualWidths();
     if (grdMonthly_->cell(0, 1).trimmed().isEmpty())
         return;
     std::vector<schedule::MonthlyCells> monthly;

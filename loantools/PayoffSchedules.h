@@ -75,7 +75,7 @@ private:
     void showMonthlyView();
     void clearGrid(TStringGrid* grid, const QStringList& headings);
     void setMonthlyWidths();
-    void setAnnualWidths(int firstWidth, int otherWidth, int lastWidths);
+    void setAnnualWidths();
     QPlainTextEdit* prepaymentMemo() const;
     TMortgage& schedule();
     void setLabel(const QString& name, const QString& text);
