@@ -32,13 +32,15 @@ class QtDialogs final : public Dialogs {
 public:
     void information(const QString& text) override
     {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Larkspan"), text, QMessageBox::Ok, parentWindow());
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Larkspan"), displayText(text), QMessageBox::Ok,
+                        parentWindow());
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
     bool askYesNo(const QString& text) override
     {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Larkspan"), text, QMessageBox::Yes | QMessageBox::No, parentWindow());
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Larkspan"), displayText(text),
+                        QMessageBox::Yes | QMessageBox::No, parentWindow());
         box.setTextFormat(Qt::PlainText);
         return box.exec() == QMessageBox::Yes;
     }
@@ -120,6 +122,28 @@ void Dialogs::setHelpViewer(HelpViewer viewer)
 void Dialogs::setParentWindow(QWidget* window)
 {
     parentWindow() = window;
+}
+
+QString Dialogs::displayText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            shown += c;
+            continue;
+        }
+        // A carriage return and a line feed together, in either order, are
+        // one break.
+        if (i + 1 < text.size()) {
+            const QChar next = text.at(i + 1);
+            if ((next == QLatin1Char('\r') || next == QLatin1Char('\n')) && next != c)
+                ++i;
+        }
+        shown += QLatin1Char('\n');
+    }
+    return shown;
 }
 
 } // namespace larkspan

@@ -56,6 +56,12 @@ public:
     static void setHelpViewer(HelpViewer viewer);
     // The window the real dialogs are modal to.
     static void setParentWindow(QWidget* window);
+
+    // A message's text as a box shows it: every line break the program's
+    // texts carry ("\r\n", "\n\r", or "\r" or "\n" alone) becomes one
+    // "\n". The texts themselves keep their breaks; only the display
+    // changes.
+    static QString displayText(const QString& text);
 };
 
 } // namespace larkspan
