@@ -3,6 +3,7 @@
 #include "engine/Errors.h"
 #include "loantools/ExtraPaymentPanel.h"
 #include "loantools/math/ScheduleMath.h"
+#include "resources/Artwork.h"
 #include "kit/amounts/AmountText.h"
 #include "kit/amounts/Months.h"
 #include "kit/AppState.h"
@@ -127,7 +128,7 @@ void AmortizationPage::buildControls()
     setHint(btnAnnualMonthly_, HintAnnual);
     btnReturn_ = placeButton(this, QStringLiteral("Back to Consolidation Comparisons"), {552, 494, 228, 28},
                              QStringLiteral("btnReturnToConsolidationComparisons"));
-    btnReturn_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    btnReturn_->setIcon(artwork::toolIcon(artwork::tools::Previous, QStringLiteral("go-previous")));
 
     connect(cbMonth_, &QComboBox::currentTextChanged, this, [this] { cbMonthChange(); });
     connect(btnCalculate_, &QPushButton::clicked, this, [this] { CalcAmortization(); });

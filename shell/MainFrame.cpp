@@ -16,6 +16,7 @@
 #include "loantools/PayoffSchedules.h"
 #include "persistence/CalcFiles.h"
 #include "reports/Reports.h"
+#include "resources/Artwork.h"
 #include "shell/TextPages.h"
 #include "kit/Dialogs.h"
 #include "kit/Hints.h"
@@ -149,30 +150,33 @@ void TfrmMain::statusBarMouseMove(int x)
 
 void TfrmMain::buildToolBar(QWidget* bar)
 {
+    // Each picture is the desktop icon theme's, by its name there, or the
+    // program's own.
     struct ToolButton {
         const char* name;
         int left;
         const char* hint;
-        QStyle::StandardPixmap icon;
+        QLatin1StringView picture;
+        const char* themeIcon;
     };
     static const ToolButton kButtons[] = {
-        {"btnOpen", 4, "Open| Open ...", QStyle::SP_DialogOpenButton},
-        {"btnSave", 29, "Save| Save ...", QStyle::SP_DialogSaveButton},
-        {"btnPrint", 54, "Print Preview| Display Print Preview ...", QStyle::SP_FileDialogContentsView},
-        {"btnReset", 79, "Reset values| Reset values", QStyle::SP_BrowserReload},
-        {"btnUpdate", 104, "Check for Update| Check for New Version ...", QStyle::SP_ArrowDown},
-        {"btnAbout", 129, "About| Display About ...", QStyle::SP_MessageBoxInformation},
-        {"btnHelp", 154, "Help| Display Help ...", QStyle::SP_DialogHelpButton},
-        {"btnPrevCalc", 0, "Previous Calculator| Click to use previous calculator ...", QStyle::SP_ArrowBack},
-        {"btnNextCalc", 0, "Next Calculator| Click to use next calculator ...", QStyle::SP_ArrowForward},
-        {"btnExit", 0, "Exit| Exit Larkspan ...", QStyle::SP_DialogCloseButton},
+        {"btnOpen", 4, "Open| Open ...", artwork::tools::Open, "document-open"},
+        {"btnSave", 29, "Save| Save ...", artwork::tools::Save, "document-save"},
+        {"btnPrint", 54, "Print Preview| Display Print Preview ...", artwork::tools::Print, "document-print-preview"},
+        {"btnReset", 79, "Reset values| Reset values", artwork::tools::Reset, "view-refresh"},
+        {"btnUpdate", 104, "Check for Update| Check for New Version ...", artwork::tools::Update, "system-software-update"},
+        {"btnAbout", 129, "About| Display About ...", artwork::tools::About, "help-about"},
+        {"btnHelp", 154, "Help| Display Help ...", artwork::tools::Help, "help-contents"},
+        {"btnPrevCalc", 0, "Previous Calculator| Click to use previous calculator ...", artwork::tools::Previous, "go-previous"},
+        {"btnNextCalc", 0, "Next Calculator| Click to use next calculator ...", artwork::tools::Next, "go-next"},
+        {"btnExit", 0, "Exit| Exit Larkspan ...", artwork::tools::Exit, "application-exit"},
     };
     for (const ToolButton& tool : kButtons) {
         auto* b = new QToolButton(bar);
         b->setObjectName(QLatin1String(tool.name));
         b->setGeometry(tool.left, 4, 25, 25);
         b->setAutoRaise(true);
-        b->setIcon(style()->standardIcon(tool.icon));
+        b->setIcon(artwork::toolIcon(tool.picture, QLatin1String(tool.themeIcon)));
         b->setIconSize(QSize(16, 16));
         b->setFocusPolicy(Qt::NoFocus);
         setHint(b, QLatin1String(tool.hint));

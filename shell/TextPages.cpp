@@ -36,7 +36,8 @@ MenuPage::MenuPage(ShellServices& shell, QWidget* parent) : CalculatorPage(shell
 {
     auto* logo = new ClickableLabel(QStringLiteral("imgLogo"), this);
     logo->setGeometry(19, 21, 420, 100);
-    logo->setPixmap(artwork::logoPixmap(logo->size(), logo->devicePixelRatioF()));
+    logo->setPixmap(artwork::logoPixmap(logo->size(), logo->devicePixelRatioF(),
+                                        theme::isDark() ? artwork::LogoGround::Dark : artwork::LogoGround::Light));
     // Unlike the About window's pictures, this logo keeps the arrow pointer.
     logo->unsetCursor();
     connect(logo, &ClickableLabel::clicked, this, &MenuPage::logoClicked);
