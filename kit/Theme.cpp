@@ -211,8 +211,12 @@ QPalette programPalette(const QPalette& base)
     p.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText(button));
     p.setColor(QPalette::Disabled, QPalette::Base, window);
     p.setColor(QPalette::Disabled, QPalette::Text, disabledText(window));
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::PlaceholderText, disabledText(base.color(group, QPalette::Base)));
+        // The selection darkens or lightens as far as its text needs.
+        p.setColor(group, QPalette::Highlight,
+                   readableOn(base.color(group, QPalette::Highlight), base.color(group, QPalette::HighlightedText)));
+    }
     return p;
 }
 

@@ -96,7 +96,8 @@ QColor navy();
 void setTextColour(QWidget* widget, const QColor& colour, QPalette::ColorRole role = QPalette::WindowText);
 
 // The palette the program runs with: `base` (the desktop's), with disabled
-// texts greyed but legible and disabled fields on the button face.
+// texts greyed but legible, disabled fields on the button face, and the
+// selection colour as dark or light as its text needs.
 QPalette programPalette(const QPalette& base);
 // A dark palette as a desktop's dark theme gives one; the screenshot tool
 // and the tests show the pages in it.
