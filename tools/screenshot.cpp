@@ -1,13 +1,18 @@
 // Saves a picture of the main window to a PNG file, optionally after
-// clicking a button or menu item, clicking a picture, or opening a menu,
-// each named by its objectName:
-//   larkspan-screenshot OUT.png [btnTallyYourLoanDebt | MnuHelpAbout | imgLogo | MnuHelp | mnuInternetTry]
-// On a display the picture takes the main window and every menu or window
-// open over it, as the screen shows them; offscreen, the main window alone.
+// clicking buttons or menu items, clicking a picture, opening a menu or
+// double-clicking a grid's selected cell, each named by its objectName, in
+// the order given:
+//   larkspan-screenshot [--dark] OUT.png [btnTallyYourLoanDebt | MnuHelpAbout | imgLogo | MnuHelp | mnuInternetTry
+//                                         | grdMG ...]
+// --dark shows the program in a dark palette. On a display the picture
+// takes the main window and every menu or window open over it, as the
+// screen shows them; offscreen, the main window alone.
 #include "kit/Application.h"
+#include "kit/Theme.h"
 #include "shell/Main.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -37,11 +42,26 @@ void openMenu(QMainWindow& window, QMenu* menu)
     menu->popup(window.mapToGlobal(window.rect().center()));
 }
 
+// A mouse event at `at` on `target`.
+void send(QWidget* target, QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
 // Clicks, triggers or opens whatever carries `name`.
 void actOn(TfrmMain& window, const QString& name)
 {
     if (auto* b = window.findChild<QAbstractButton*>(name))
         b->click();
+    else if (auto* grid = window.findChild<QAbstractItemView*>(name)) {
+        QWidget* cells = grid->viewport();
+        const QPointF at = QRectF(grid->visualRect(grid->currentIndex())).center();
+        send(cells, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        send(cells, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        send(cells, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        send(cells, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
     else if (auto* m = window.findChild<QMenu*>(name))
         openMenu(window, m);
     else if (auto* a = window.findChild<QAction*>(name))
@@ -60,18 +80,23 @@ void actOn(TfrmMain& window, const QString& name)
 int main(int argc, char** argv)
 {
     larkspan::LarkspanApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [name]\n", argv[0]);
+    QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--dark")) {
+        larkspan::LarkspanApplication::applyLook(larkspan::theme::darkPalette());
+        args.removeFirst();
+    }
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: %s [--dark] OUT.png [name ...]\n", argv[0]);
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString name = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString out = args.takeFirst();
+    const QStringList names = args;
     TfrmMain window;
     window.show();
     QTimer::singleShot(300, &window, [&] {
         // Taken while whatever the name opens is still open; a modal window
         // ends with the program's event loops.
-        QTimer::singleShot(600, &window, [&] {
+        QTimer::singleShot(600 + 100 * static_cast<int>(names.size()), &window, [&] {
             const bool onScreen = QGuiApplication::platformName() != QLatin1String("offscreen");
             QRect shown = window.frameGeometry();
             for (const QWidget* w : QApplication::topLevelWidgets())
@@ -83,8 +108,8 @@ int main(int argc, char** argv)
             std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(out));
             app.exit(ok ? 0 : 1);
         });
-        if (!name.isEmpty())
-            actOn(window, name);
+        for (int i = 0; i < names.size(); ++i)
+            QTimer::singleShot(i * 100, &window, [&window, name = names.at(i)] { actOn(window, name); });
     });
     return app.exec();
 }
