@@ -325,29 +325,40 @@ void TEditField::paintEvent(QPaintEvent* event)
     if (affix.isEmpty())
         return;
     // Draw the prefix just before the text, the suffix just after it,
-    // wherever the alignment puts the text.
+    // wherever the line edit puts the text.
     QStyleOptionFrame option;
     initStyleOption(&option);
-    QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins = textMargins();
-    const QRect textArea = area.marginsRemoved(margins);
-    const QFontMetrics fm = fontMetrics();
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    // The line edit's own line: the contents less the text margins and a
+    // margin of 2 pixels on each side.
+    const QRect line = area.marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);
+    const QFontMetricsF fm(font());
+    const bool placeholder = text().isEmpty();
     // The affix stands beside the text, or beside the grey placeholder.
-    const QString visible = text().isEmpty() ? placeholderText() : displayText();
-    const int shown = visible.isEmpty() ? 0 : fm.horizontalAdvance(visible);
-    int textLeft = textArea.left() + 2;
-    if (alignment() & Qt::AlignRight)
-        textLeft = textArea.right() - 1 - shown;
-    else if (alignment() & Qt::AlignHCenter)
-        textLeft = textArea.left() + (textArea.width() - shown) / 2;
+    const QString visible = placeholder ? placeholderText() : displayText();
+    const qreal shown = visible.isEmpty() ? 0 : fm.horizontalAdvance(visible);
+    qreal textLeft = line.left();
+    if (placeholder) {
+        // The placeholder is drawn aligned within the line.
+        if (alignment() & Qt::AlignRight)
+            textLeft = line.left() + line.width() - shown;
+        else if (alignment() & Qt::AlignHCenter)
+            textLeft = line.left() + (line.width() - shown) / 2;
+    } else {
+        // The text is placed by the width it uses: its advance rounded and
+        // one pixel for the cursor.
+        const int used = qRound(shown) + 1;
+        if (alignment() & Qt::AlignRight)
+            textLeft = line.left() - (used - line.width() + 1);
+        else if (alignment() & Qt::AlignHCenter)
+            textLeft = line.left() - (used - line.width()) / 2;
+    }
     QPainter painter(this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     painter.setFont(font());
-    const int width = fm.horizontalAdvance(affix);
-    if (!prefix().isEmpty())
-        painter.drawText(QRect(std::max(area.left(), textLeft - width), area.top(), width, area.height()), Qt::AlignVCenter | Qt::AlignLeft, affix);
-    else
-        painter.drawText(QRect(std::min(textLeft + shown, area.right() - width), area.top(), width + 1, area.height()), Qt::AlignVCenter | Qt::AlignLeft, affix);
+    const qreal width = fm.horizontalAdvance(affix);
+    const qreal left = prefix().isEmpty() ? std::min(textLeft + shown, area.right() + 1 - width) : std::max<qreal>(area.left(), textLeft - width);
+    painter.drawText(QRectF(left, area.top(), width + 1, area.height()), Qt::AlignVCenter | Qt::AlignLeft, affix);
 }
 
 } // namespace larkspan
