@@ -73,7 +73,7 @@ void TfrmAbout::buildControls()
     pnlGraphic->setFrameStyle(QFrame::Box | QFrame::Sunken);
     pnlGraphic->setLineWidth(1);
     QPalette white = pnlGraphic->palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Window, theme::pictureGround());
     pnlGraphic->setPalette(white);
     pnlGraphic->setAutoFillBackground(true);
 

@@ -169,6 +169,11 @@ QColor link()
     return readableOn(applicationPalette().color(QPalette::Active, QPalette::Link), pageBackground());
 }
 
+QColor pictureGround()
+{
+    return QColor(Qt::white);
+}
+
 QColor ink(Ink ink, const QColor& background)
 {
     if (ink == Ink::Text)

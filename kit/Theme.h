@@ -72,6 +72,9 @@ QColor disabledFieldBackground();
 QColor placeholderText(const QColor& fieldBackground);
 // A link's text on the page.
 QColor link();
+// The white plate the logo is framed on in the About window, in every
+// palette (the logo is drawn for a light ground).
+QColor pictureGround();
 
 // ----------------------------------------------------------------- inks
 
