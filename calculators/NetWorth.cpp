@@ -67,6 +67,10 @@ NetWorthPage::NetWorthPage(ShellServices& shell, QWidget* parent) : CalculatorPa
     assetsTab->setObjectName(QStringLiteral("tabNWAssets"));
     auto* liabilitiesTab = new QWidget;
     liabilitiesTab->setObjectName(QStringLiteral("tabNWLiabilities"));
+    // The green and red captions are chosen to read on the page's colour,
+    // so the tabs show that colour rather than the style's shade of it.
+    for (QWidget* tab : {assetsTab, liabilitiesTab})
+        tab->setAutoFillBackground(true);
     nbkDiscoverYourNetWorth_->addTab(assetsTab, QStringLiteral("List Your Assets"));
     nbkDiscoverYourNetWorth_->addTab(liabilitiesTab, QStringLiteral("List Your Liabilities"));
     connect(nbkDiscoverYourNetWorth_, &QTabWidget::tabBarClicked, this, &NetWorthPage::nbkDiscoverYourNetWorthTabClick);
