@@ -14,11 +14,15 @@
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 
+#include "shell/Main.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace larkspan;
@@ -49,23 +53,32 @@ namespace {
 
 using Palettes = QList<QPair<QString, QPalette>>;
 
-// The colour behind `w`: that of the nearest widget, itself included, that
-// fills its background.
-QColor backgroundBehind(const QWidget* w, QPalette::ColorGroup group)
+// The page `w` lies on, or nullptr for the frame's controls.
+const CalculatorPage* pageOf(const QWidget* w)
 {
     for (const QWidget* p = w; p; p = p->parentWidget())
-        if (p->autoFillBackground())
-            return p->palette().color(group, p->backgroundRole());
-    return QApplication::palette().color(group, QPalette::Window);
+        if (auto* page = qobject_cast<const CalculatorPage*>(p))
+            return page;
+    return nullptr;
 }
 
-// Whether `w` shows on its page (or the frame) when that page is shown.
-bool shownOnItsPage(const QWidget* w)
+// The colour most of `area` of `picture` shows: the background a text is
+// drawn on (its glyphs cover the lesser part).
+QColor dominantColour(const QImage& picture, const QRect& area)
 {
-    const QWidget* page = w;
-    while (page && !qobject_cast<const CalculatorPage*>(page))
-        page = page->parentWidget();
-    return w->isVisibleTo(page ? page : w->window());
+    QHash<QRgb, int> counts;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto i = counts.cbegin(); i != counts.cend(); ++i)
+        if (i.value() > mostCount) {
+            most = i.key();
+            mostCount = i.value();
+        }
+    return QColor::fromRgb(most);
 }
 
 struct Failure {
@@ -84,25 +97,28 @@ void check(QList<Failure>& failures, const QWidget* w, const QString& what, cons
                          ratio});
 }
 
-// Every text of the window against what it is drawn on.
-QList<Failure> unreadableTexts(const QWidget& window)
+// The texts of `page` (the frame's when nullptr) that show with it,
+// checked against `picture` of the client area with that page shown.
+void checkTexts(QList<Failure>& failures, const TfrmMain& window, const CalculatorPage* page, const QImage& picture)
 {
-    QList<Failure> failures;
-    for (const QWidget* w : window.findChildren<QWidget*>()) {
-        if (!shownOnItsPage(w))
+    const QWidget* client = window.centralWidget();
+    for (const QWidget* w : client->findChildren<QWidget*>()) {
+        if (pageOf(w) != page || !w->isVisibleTo(page ? static_cast<const QWidget*>(page) : client))
             continue;
         const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
         const QPalette& p = w->palette();
+        const QRect area(w->mapTo(client, QPoint(0, 0)), w->size());
+        const auto behind = [&picture](const QRect& part) { return dominantColour(picture, part); };
         if (auto* label = qobject_cast<const QLabel*>(w); label && !label->text().trimmed().isEmpty())
-            check(failures, w, label->text().left(30), p.color(group, label->foregroundRole()), backgroundBehind(w, group));
+            check(failures, w, label->text().left(30), p.color(group, label->foregroundRole()), behind(area));
         else if (auto* box = qobject_cast<const QGroupBox*>(w); box && !box->title().trimmed().isEmpty())
-            check(failures, w, box->title(), p.color(group, QPalette::WindowText), backgroundBehind(w, group));
-        else if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w))
-            check(failures, w, QStringLiteral("caption"), p.color(group, QPalette::WindowText), backgroundBehind(w, group));
-        else if (qobject_cast<const QPushButton*>(w))
-            check(failures, w, QStringLiteral("caption"), p.color(group, QPalette::ButtonText), p.color(group, QPalette::Button));
-        else if (auto* edit = qobject_cast<const QLineEdit*>(w))
-            check(failures, w, edit->text(), p.color(group, QPalette::Text), p.color(group, QPalette::Base));
+            check(failures, w, box->title(), p.color(group, QPalette::WindowText),
+                  behind(QRect(area.topLeft(), QSize(area.width(), box->fontMetrics().height()))));
+        else if (auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty()) {
+            const bool push = qobject_cast<const QPushButton*>(w) != nullptr;
+            check(failures, w, button->text(), p.color(group, push ? QPalette::ButtonText : QPalette::WindowText), behind(area));
+        } else if (auto* edit = qobject_cast<const QLineEdit*>(w))
+            check(failures, w, edit->text(), p.color(group, QPalette::Text), behind(area.adjusted(3, 3, -3, -3)));
         else if (auto* grid = qobject_cast<const TStringGrid*>(w)) {
             check(failures, w, QStringLiteral("cells"), p.color(group, QPalette::Text), p.color(group, QPalette::Base));
             check(failures, w, QStringLiteral("selected cell"), p.color(group, QPalette::HighlightedText),
@@ -119,6 +135,29 @@ QList<Failure> unreadableTexts(const QWidget& window)
                               background.value<QColor>());
                 }
         }
+    }
+}
+
+// Shows every page in turn, renders the client area and checks every text
+// of the page and of the frame against the colour it is drawn on there.
+QList<Failure> unreadableTexts(TfrmMain& window)
+{
+    auto* notebook = window.findChild<QStackedWidget*>(QStringLiteral("nbkMain"));
+    QList<Failure> failures;
+    for (int i = 0; i < notebook->count(); ++i) {
+        notebook->setCurrentIndex(i);
+        // A page with tabs of its own (net worth) is checked on each tab.
+        auto* tabs = notebook->widget(i)->findChild<QTabWidget*>();
+        for (int t = 0; t < (tabs ? tabs->count() : 1); ++t) {
+            if (tabs)
+                tabs->setCurrentIndex(t);
+            const QImage picture = window.centralWidget()->grab().toImage();
+            if (i == 0)
+                checkTexts(failures, window, nullptr, picture);
+            checkTexts(failures, window, qobject_cast<const CalculatorPage*>(notebook->widget(i)), picture);
+        }
+        if (tabs)
+            tabs->setCurrentIndex(0);
     }
     return failures;
 }
