@@ -1,9 +1,9 @@
 // Saves a picture of the main window to a PNG file, optionally after
-// clicking buttons or menu items, clicking a picture, opening a menu or
-// double-clicking a grid's selected cell, each named by its objectName, in
-// the order given:
+// clicking buttons or menu items, clicking a picture, opening a menu,
+// double-clicking a grid's selected cell or showing a tab, each named by its
+// objectName, in the order given:
 //   larkspan-screenshot [--dark] OUT.png [btnTallyYourLoanDebt | MnuHelpAbout | imgLogo | MnuHelp | mnuInternetTry
-//                                         | grdMG ...]
+//                                         | grdMG | tabNWLiabilities ...]
 // --dark shows the program in a dark palette. On a display the picture
 // takes the main window and every menu or window open over it, as the
 // screen shows them; offscreen, the main window alone.
@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -72,6 +73,9 @@ void actOn(TfrmMain& window, const QString& name)
         QMouseEvent release(QEvent::MouseButtonRelease, at, l->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(l, &press);
         QCoreApplication::sendEvent(l, &release);
+    } else if (auto* tab = window.findChild<QWidget*>(name); tab && tab->parentWidget()
+                                                                && qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget())) {
+        qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget())->setCurrentWidget(tab);
     } else
         std::fprintf(stderr, "nothing named %s\n", qPrintable(name));
 }
