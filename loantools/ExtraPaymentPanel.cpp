@@ -58,6 +58,9 @@ ExtraPaymentPanel::ExtraPaymentPanel(QWidget* parent) : QFrame(parent)
     connect(rbSinglePayment_, &QRadioButton::clicked, this, [this] { SetExtraPaymentLabels(Mode::Single); });
     connect(rbPaymentRange_, &QRadioButton::clicked, this, [this] { SetExtraPaymentLabels(Mode::Range); });
     connect(rbAllPayments_, &QRadioButton::clicked, this, [this] { SetExtraPaymentLabels(Mode::All); });
+    for (QRadioButton* r : {rbSinglePayment_, rbPaymentRange_, rbAllPayments_})
+        connect(r, &QRadioButton::toggled, this, &ExtraPaymentPanel::keepTabStopOnChoice);
+    keepTabStopOnChoice();
     connect(apply, &QPushButton::clicked, this, &ExtraPaymentPanel::applyClicked);
     connect(remove, &QPushButton::clicked, this, &ExtraPaymentPanel::removeClicked);
     connect(cancel, &QPushButton::clicked, this, &ExtraPaymentPanel::returnClicked);
@@ -74,6 +77,12 @@ void ExtraPaymentPanel::SetExtraPaymentLabels(Mode mode)
     edtFromPayment_->setEnabled(mode != Mode::All);
     lblToPmt_->setEnabled(mode == Mode::Range);
     edtToPayment_->setEnabled(mode == Mode::Range);
+}
+
+void ExtraPaymentPanel::keepTabStopOnChoice()
+{
+    for (QRadioButton* r : {rbSinglePayment_, rbPaymentRange_, rbAllPayments_})
+        r->setFocusPolicy(r->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 ExtraPaymentPanel::Mode ExtraPaymentPanel::chosenMode() const

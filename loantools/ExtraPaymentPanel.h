@@ -45,6 +45,8 @@ Q_SIGNALS:
 
 private:
     Mode chosenMode() const;
+    // The three choices are one stop of the Tab key, on the chosen one.
+    void keepTabStopOnChoice();
 
     QRadioButton* rbSinglePayment_ = nullptr;
     QRadioButton* rbPaymentRange_ = nullptr;

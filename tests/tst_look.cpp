@@ -315,6 +315,19 @@ void TestLook::tabEntersARadioGroupOnItsChoice()
     QCOMPARE(focused(), rgInterest->button(3));
     QTest::keyClick(focused(), Qt::Key_Tab);
     QCOMPARE(focused(), rgChooseFormat->button(1));
+
+    // The prepayment panel's three choices are one stop as well.
+    fillEveryPage(fx);
+    auto* single = fx.field<QRadioButton>(QStringLiteral("rbSinglePayment"));
+    QVERIFY(single->isChecked());
+    fx.field<QWidget>(QStringLiteral("edtFromPayment"))->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    QCOMPARE(focused(), single);
+    QTest::keyClick(focused(), Qt::Key_Down);
+    QCOMPARE(focused(), fx.field<QRadioButton>(QStringLiteral("rbPaymentRange")));
+    QVERIFY(fx.field<TEditField>(QStringLiteral("edtToPayment"))->isEnabled());
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), fx.field<QWidget>(QStringLiteral("edtFromPayment")));
 }
 
 void TestLook::tabLeavesAGridInOneStep()
