@@ -171,6 +171,27 @@ std::vector<SummaryTexts> summaries(const PlanSet& plans, MonthYear start)
     return columns;
 }
 
+QString planHeadline(const PlanSet& plans, Order order, MonthYear start)
+{
+    if (plans.refusal != Refusal::None || (order == Order::Custom && !plans.customMade))
+        return {};
+    const Plan& chosen = plans.forOrder(order);
+    if (!chosen.paidOff)
+        return neverText();
+    const CentsText amount;
+    const auto months = [](int n) {
+        return n == 1 ? QStringLiteral("1 month") : QStringLiteral("%1 months").arg(n);
+    };
+    const QString debtFree = QStringLiteral("Debt-free in %1, after %2, paying %3 of interest")
+                                 .arg(monthYearText(debtFreeMonth(chosen, start)), months(chosen.months),
+                                      amount(chosen.totalInterest));
+    const Savings saved = savingsAgainst(chosen, plans.baseline);
+    if (!saved.comparable)
+        return debtFree + QStringLiteral(". Paying only each debt's own payment would never pay them all off.");
+    return debtFree + QStringLiteral(": %1 less interest and %2 sooner than paying only each debt's own payment.")
+                          .arg(amount(saved.interest), months(saved.months));
+}
+
 QString payoffMonthText(const Plan& plan, int debt, MonthYear start)
 {
     const int month = plan.payoffMonth.at(static_cast<std::size_t>(debt));

@@ -63,6 +63,11 @@ SummaryTexts summaryTexts(const QString& name, const Plan& plan, const Plan& bas
 // custom order when it was made, then the baseline (no savings of its own).
 std::vector<SummaryTexts> summaries(const PlanSet& plans, MonthYear start);
 
+// One sentence on the chosen order's plan: when the debts are paid off,
+// the interest it costs and what it saves against paying each debt's own
+// payment only; the "never" text when it cannot end; empty when refused.
+QString planHeadline(const PlanSet& plans, Order order, MonthYear start);
+
 // The month a debt is paid off under `plan` ("Mar 2031"), or "Never".
 QString payoffMonthText(const Plan& plan, int debt, MonthYear start);
 
