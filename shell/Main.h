@@ -35,6 +35,7 @@ class AmortizationPage;
 class PayoffOrSavePage;
 class SavingsPlanPage;
 class BudgetPage;
+class PayoffPlanPage;
 struct PageInfo;
 class LinkControl;
 
@@ -62,6 +63,9 @@ public:
     // Navigation: the one operation, deciding the target from the sender
     // (a button, label or menu item, by objectName) and the active page.
     void gotoChosenCalculator(QObject* sender);
+    // Navigation to a calculator page by name, as its main-menu button leads
+    // there (for the pages' own buttons that lead to another page).
+    void gotoCalculatorPage(QLatin1StringView pageName);
     void nbkMainPageChanged();
     void EnableMnuCalcItems();
     void CloseCalculators();
@@ -109,6 +113,7 @@ public:
     PayoffOrSavePage* payoffOrSavePage() const { return payoffOrSave_; }
     SavingsPlanPage* savingsPlanPage() const { return savingsPlan_; }
     BudgetPage* budgetPage() const { return budget_; }
+    PayoffPlanPage* payoffPlanPage() const { return payoffPlan_; }
 
     // The status bar's second panel.
     QString statusText() const;
@@ -149,6 +154,9 @@ private:
     void showTitleOf(const PageInfo& page);
     // "Back to Consolidation Comparisons" on the payoff schedules page.
     void returnToLoanCalculator();
+    // The navigation's steps once the target is known: the main menu when
+    // `target` is nullptr, else that calculator page with its entry actions.
+    void navigateTo(const PageInfo* target);
     void setTrioEnabled(const PageInfo& page, bool enabled);
     void setMainMenuTrioEnabled(bool enabled);
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
@@ -189,6 +197,7 @@ private:
     PayoffOrSavePage* payoffOrSave_ = nullptr;
     SavingsPlanPage* savingsPlan_ = nullptr;
     BudgetPage* budget_ = nullptr;
+    PayoffPlanPage* payoffPlan_ = nullptr;
     bool closing_ = false;
 };
 
