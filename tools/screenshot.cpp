@@ -1,7 +1,8 @@
 // Saves a picture of the main window to a PNG file, optionally after
-// clicking a button or menu item, clicking a picture, or opening a menu,
-// each named by its objectName:
-//   larkspan-screenshot OUT.png [btnTallyYourLoanDebt | MnuHelpAbout | imgLogo | MnuHelp | mnuInternetTry]
+// clicking buttons or menu items, clicking a picture, opening a menu or
+// showing a tab, each named by its objectName, in the order given:
+//   larkspan-screenshot OUT.png [btnTallyYourLoanDebt | MnuHelpAbout | imgLogo | MnuHelp | mnuInternetTry]...
+//   larkspan-screenshot OUT.png btnPayoffPlan tabPPMonths
 // On a display the picture takes the main window and every menu or window
 // open over it, as the screen shows them; offscreen, the main window alone.
 #include "kit/Application.h"
@@ -14,6 +15,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
@@ -46,6 +49,9 @@ void actOn(TfrmMain& window, const QString& name)
         openMenu(window, m);
     else if (auto* a = window.findChild<QAction*>(name))
         a->trigger();
+    else if (auto* tab = window.findChild<QWidget*>(name); tab && tab->parentWidget()
+             && qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget()))
+        qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget())->setCurrentWidget(tab);
     else if (auto* l = window.findChild<QLabel*>(name)) {
         const QPointF at = QRectF(l->rect()).center();
         QMouseEvent press(QEvent::MouseButtonPress, at, l->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -61,11 +67,13 @@ int main(int argc, char** argv)
 {
     larkspan::LarkspanApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [name]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [name]...\n", argv[0]);
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString name = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QStringList names;
+    for (int i = 2; i < argc; ++i)
+        names << QString::fromLocal8Bit(argv[i]);
     TfrmMain window;
     window.show();
     QTimer::singleShot(300, &window, [&] {
@@ -83,7 +91,7 @@ int main(int argc, char** argv)
             std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(out));
             app.exit(ok ? 0 : 1);
         });
-        if (!name.isEmpty())
+        for (const QString& name : names)
             actOn(window, name);
     });
     return app.exec();
