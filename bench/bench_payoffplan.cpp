@@ -16,8 +16,13 @@
 #include "kit/StringGrid.h"
 #include "shell/Main.h"
 
+#include "reports/Reports.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -108,6 +113,16 @@ void benchThePage(const PlanInputs& in)
                               " x " + std::to_string(grid->colCount()) + ")";
     std::printf("%-58s %10.1f us   (target: under 5,000 us)\n", label.c_str(), fill);
     std::printf("%-58s %10.1f us\n", "the page entered: the tallies' rows read, then filled", entry);
+
+    // Its report, every month of the plan included, written to PDF once.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("plan.pdf"));
+    QElapsedTimer timer;
+    timer.start();
+    const bool written = ExportReportPdf(window, file);
+    std::printf("%-58s %10.1f ms   (%s, %lld bytes)\n", "its report filled, laid out and written to PDF",
+                static_cast<double>(timer.nsecsElapsed()) / 1e6, written ? "written" : "NOT WRITTEN",
+                static_cast<long long>(QFileInfo(file).size()));
 }
 
 } // namespace
