@@ -6,6 +6,7 @@
 #include "calculators/PayoffPlan.h"
 #include "calculators/PayoffPlanText.h"
 #include "kit/AppState.h"
+#include "kit/ChartView.h"
 #include "kit/ControlValues.h"
 #include "kit/EditField.h"
 #include "kit/Hints.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 using namespace larkspan;
@@ -91,6 +93,7 @@ private Q_SLOTS:
     void settingsSurviveARestart();
     void calculationFileWithAndWithoutThePage();
     void reportPrintsThePlan();
+    void chartFollowsTheWindowColours();
 
 private:
     MainWindowFixture& fx() { return *fixture_; }
@@ -520,6 +523,27 @@ void TestPayoffPlan::reportPrintsThePlan()
     QString error;
     QVERIFY2(ExportReportPdf(window(), exported, &error), qPrintable(error));
     QCOMPARE(test::pdf::pageCount(exported), test::pdf::pageCount(file));
+}
+
+// The chart shows a line per order and the dashed baseline, on the
+// control's own base colour, in the dark palette on a dark window.
+void TestPayoffPlan::chartFollowsTheWindowColours()
+{
+    sampleTallies();
+    planWith(QStringLiteral("4000"), QStringLiteral("Jan"), QStringLiteral("2025"), 1);
+    auto* view = fx().field<TChartView>(QStringLiteral("pnlPPChart"));
+    QCOMPARE(view->chart().lines.size(), std::size_t(4));
+    QVERIFY(view->chart().lines.back().dashed);
+    QCOMPARE(view->chartPalette().series, chart::Palette::light().series);
+
+    QPalette dark = view->palette();
+    dark.setColor(QPalette::Base, QColor(0x20, 0x22, 0x26));
+    view->setPalette(dark);
+    QCOMPARE(view->chartPalette().series, chart::Palette::dark().series);
+    QCOMPARE(view->chartPalette().background, QColor(0x20, 0x22, 0x26));
+    fx().field<QTabWidget>(QStringLiteral("nbkPayoffPlan"))->setCurrentIndex(0);
+    const QImage picture = view->grab().toImage();
+    QCOMPARE(picture.pixelColor(3, 3), QColor(0x20, 0x22, 0x26));
 }
 
 LARKSPAN_TEST_MAIN(TestPayoffPlan)
