@@ -132,6 +132,12 @@ void PayoffPlanPage::buildInputs()
     order_->setGeometry(kLeft, 88, kInputWidth, 98);
     setHint(order_, QStringLiteral("Choose which debt gets the money left over once every debt has had its own "
                                    "payment."));
+    setHint(order_->button(0), QStringLiteral("Snowball| The money left over goes to the debt with the smallest "
+                                              "balance first: one debt gone after another."));
+    setHint(order_->button(1), QStringLiteral("Avalanche| The money left over goes to the debt with the highest "
+                                              "rate first: usually the least interest in all."));
+    setHint(order_->button(2), QStringLiteral("My own order| The money left over goes to the debts in the order "
+                                              "you set on the Your Debts tab."));
     order_->setItemIndex(0);
     connect(order_, &TRadioGroup::itemClicked, this, &PayoffPlanPage::CalculatePayoffPlan);
 
