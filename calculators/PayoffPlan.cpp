@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace larkspan {
@@ -281,6 +282,12 @@ MonthYear PayoffPlanPage::startMonth()
 
 void PayoffPlanPage::CalculatePayoffPlan()
 {
+    // A stored choice that is none of the three (a hand-edited file) shows
+    // as the first.
+    if (order_->itemIndex() < 0) {
+        const QSignalBlocker quiet(order_);
+        order_->setItemIndex(0);
+    }
     // An amount too large for whole cents is refused like any other.
     const double amount = amount_->value();
     inputs_.monthlyAmount = amount >= 0 && amount * 100.0 <= double(MaxCents) ? toCents(amount) : MaxCents + 1;

@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -426,6 +428,19 @@ void TestPayoffPlan::settingsSurviveARestart()
     QCOMPARE(column(grid("grdPPDebts"), 1),
              (QStringList{"Lender 1", "Lender 2", "Lender 3", "Lender 4", "Credit Card 2", "Credit Card 1"}));
     QCOMPARE(grid("grdPPMonthly")->cell(0, 1), QStringLiteral("Mar 2030"));
+
+    // Values that are none: the page shows what it would take by default.
+    fixture_.reset();
+    const QString ini = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                            .filePath(QStringLiteral("Larkspan/larkspan.ini"));
+    textfiles::writeAll(ini, "[PayoffPlan]\r\nMonthlyAmount=lots\r\nStartMonth=Foo\r\nStartYear=abc\r\nOrder=7\r\n");
+    fixture_ = std::make_unique<MainWindowFixture>();
+    enterPlan();
+    QCOMPARE(controls::text(fx().field<QWidget>(QStringLiteral("edtPPMonthlyAmount"))), QStringLiteral("0.00"));
+    QCOMPARE(fx().field<QComboBox>(QStringLiteral("cbPPStartMonth"))->currentIndex(), today.month() - 1);
+    QCOMPARE(page().planInputs().start.year, today.year());
+    QCOMPARE(fx().field<TRadioGroup>(QStringLiteral("rgPPOrder"))->itemIndex(), 0);
+    QVERIFY(fx().field<QRadioButton>(QStringLiteral("rgPPOrderItem0"))->isChecked());
 }
 
 void TestPayoffPlan::calculationFileWithAndWithoutThePage()
