@@ -14,5 +14,7 @@ int main(int argc, char** argv)
     larkspan::Dialogs::setHelpViewer({&larkspan::help::showHelpTopic, &larkspan::help::closeHelpWindow});
     TfrmMain window;
     window.show();
+    // A calculation file the desktop hands over ("larkspan FILE.lkp").
+    window.openCommandLineFile(QCoreApplication::arguments());
     return app.exec();
 }
