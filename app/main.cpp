@@ -8,6 +8,7 @@
 int main(int argc, char** argv)
 {
     larkspan::LarkspanApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(LARKSPAN_APP_ID));
     // Every window of the program, the help window included, carries the icon.
     QApplication::setWindowIcon(larkspan::artwork::programIcon());
     larkspan::RegionalConventions::setCurrent(larkspan::RegionalConventions::fromLocale(QLocale::system()));
