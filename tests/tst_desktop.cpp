@@ -87,6 +87,7 @@ private Q_SLOTS:
     void mimeTypeIsValid();
     void calculationFilesAreKnownByNameAndByFirstLine_data();
     void calculationFilesAreKnownByNameAndByFirstLine();
+    void debianPackageHoldsTheProgramAndPassesLintian();
 
 private:
     QString installed(const QString& relative) const { return root_.filePath(QStringLiteral("usr/") + relative); }
@@ -127,6 +128,8 @@ void TestDesktop::installedLayout_data()
         QStringLiteral("share/icons/hicolor/scalable/apps/") + kAppId + QStringLiteral(".svg"),
         QStringLiteral("share/icons/hicolor/scalable/mimetypes/") + kMimeIcon + QStringLiteral(".svg"),
         QStringLiteral("share/man/man1/larkspan.1.gz"),
+        QStringLiteral("share/doc/larkspan/copyright"),
+        QStringLiteral("share/doc/larkspan/changelog.gz"),
     };
     for (const QString& f : files)
         QTest::newRow(qPrintable(f)) << f;
@@ -255,6 +258,41 @@ void TestDesktop::calculationFilesAreKnownByNameAndByFirstLine()
         QCOMPARE(type.iconName(), kMimeIcon);
         QCOMPARE(type.globPatterns(), QStringList{QStringLiteral("*.lkp")});
     }
+}
+
+void TestDesktop::debianPackageHoldsTheProgramAndPassesLintian()
+{
+    const QString dpkgDeb = tool("dpkg-deb");
+    const QString lintian = tool("lintian");
+    if (dpkgDeb.isEmpty() || tool("dpkg-shlibdeps").isEmpty() || tool("file").isEmpty() || lintian.isEmpty())
+        QSKIP("dpkg-deb, dpkg-shlibdeps, file or lintian is not installed (dpkg-dev, file, lintian)");
+    QTemporaryDir out;
+    const Run cpack = run(QStringLiteral(LARKSPAN_CPACK_COMMAND),
+                          {QStringLiteral("--config"), QStringLiteral(LARKSPAN_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out.path()});
+    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("larkspan_*.deb")}, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    const QString deb = out.filePath(debs.first());
+
+    // The libraries the program links, found by dpkg-shlibdeps, and the
+    // SQLite driver that the help loads at run time.
+    const Run depends = run(dpkgDeb, {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
+    QCOMPARE(depends.exitCode, 0);
+    for (const char* package : {"libqt6sql6-sqlite", "libqt6widgets6", "libqt6help6", "libqt6svg6", "libc6"})
+        QVERIFY2(depends.output.contains(QLatin1String(package)), qPrintable(depends.output));
+
+    const Run contents = run(dpkgDeb, {QStringLiteral("--contents"), deb});
+    QCOMPARE(contents.exitCode, 0);
+    for (const QString& file : {QStringLiteral("./usr/bin/larkspan"), QStringLiteral("./usr/share/larkspan/larkspan.qch"),
+                                QStringLiteral("./usr/share/applications/") + kAppId + QStringLiteral(".desktop"),
+                                QStringLiteral("./usr/share/metainfo/") + kAppId + QStringLiteral(".metainfo.xml"),
+                                QStringLiteral("./usr/share/mime/packages/") + kAppId + QStringLiteral(".xml"),
+                                QStringLiteral("./usr/share/icons/hicolor/48x48/apps/") + kAppId + QStringLiteral(".png"),
+                                QStringLiteral("./usr/share/doc/larkspan/copyright"), QStringLiteral("./usr/share/man/man1/larkspan.1.gz")})
+        QVERIFY2(contents.output.contains(file), qPrintable(file));
+
+    const Run check = run(lintian, {QStringLiteral("--fail-on"), QStringLiteral("error"), deb});
+    QVERIFY2(check.exitCode == 0, qPrintable(check.output));
 }
 
 QTEST_MAIN(TestDesktop)
