@@ -350,29 +350,52 @@ void CloseCalculationFile(ShellServices& shell)
     setCaption(shell, kCaption);
 }
 
+namespace {
+// Open's steps for a file that exists: the whole file is read and checked
+// before anything is applied, so a bad line (or a file that cannot be read)
+// leaves every page, the current file and the caption as they were.
+void loadCalcFile(ShellServices& shell, const QString& path)
+{
+    const CalcFileContents contents = decodeCalcFile(textfiles::readAll(path));
+    const QVector<CalcValue> values = checkCalcValues(contents.values);
+    applyCalcFile(shell, values, contents.scheduleRows, contents.appended);
+    AppState& state = shell.state();
+    state.CurrentFileName = path;
+    if (const int month = months::number(controls::text(control(shell, QStringLiteral("cbMonth")))))
+        state.StoredMonth = month;
+    state.StoredYear = controls::fieldWholeValue(control(shell, QStringLiteral("edtYear")));
+}
+
+// Open's last steps: the caption names the file, the schedule is rebuilt.
+void finishOpening(ShellServices& shell, const QString& path)
+{
+    setCaption(shell, kCaption + QStringLiteral(" - ") + QFileInfo(path).fileName());
+    for (CalculatorPage* p : shell.pages())
+        p->calculationFileOpened();
+    repaint(shell);
+}
+} // namespace
+
 void OpenCalculationFile(ShellServices& shell)
 {
     CloseCalculationFile(shell);
     const QString path = shell.dialogs().openFileName(QStringLiteral("Open Previously Saved Larkspan Files"), QStringLiteral("*.lkp"), kFilter);
     if (path.isEmpty())
         return;
-    if (QFileInfo::exists(path)) {
-        // The whole file is read and checked before anything is applied: a
-        // bad line leaves every page, the current file and the caption as
-        // they were.
-        const CalcFileContents contents = decodeCalcFile(textfiles::readAll(path));
-        const QVector<CalcValue> values = checkCalcValues(contents.values);
-        applyCalcFile(shell, values, contents.scheduleRows, contents.appended);
-        AppState& state = shell.state();
-        state.CurrentFileName = path;
-        if (const int month = months::number(controls::text(control(shell, QStringLiteral("cbMonth")))))
-            state.StoredMonth = month;
-        state.StoredYear = controls::fieldWholeValue(control(shell, QStringLiteral("edtYear")));
-    }
-    setCaption(shell, kCaption + QStringLiteral(" - ") + QFileInfo(path).fileName());
-    for (CalculatorPage* p : shell.pages())
-        p->calculationFileOpened();
-    repaint(shell);
+    // A name typed in the dialog that does not exist loads nothing but
+    // still names the caption.
+    if (QFileInfo::exists(path))
+        loadCalcFile(shell, path);
+    finishOpening(shell, path);
+}
+
+void OpenCalculationFileAt(ShellServices& shell, const QString& path)
+{
+    CloseCalculationFile(shell);
+    // The file was named by someone else: one that does not exist is an
+    // error (reading it throws), not a new name.
+    loadCalcFile(shell, path);
+    finishOpening(shell, path);
 }
 
 } // namespace larkspan

@@ -17,6 +17,11 @@ void OpenCalculationFile(ShellServices& shell);   // btnOpenClick
 void SaveCalculationFile(ShellServices& shell);   // btnSaveClick
 void SaveCalculationFileAs(ShellServices& shell); // mnuFileSaveAsClick
 void CloseCalculationFile(ShellServices& shell);  // mnuFileCloseClick
+// Open's steps for a file named without the dialog (the file the desktop
+// hands over at start-up): the close step, the whole-file check, the values
+// put into the pages, the rebuilt schedule. A missing, unreadable or bad
+// file throws before anything is applied.
+void OpenCalculationFileAt(ShellServices& shell, const QString& path);
 
 // --- The file's lines, apart from the window ---------------------------------
 

@@ -9,6 +9,7 @@
 #include "kit/ShellServices.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -81,6 +82,10 @@ public:
     // Shows the message for an error no handler caught, then recovers the
     // page on show where it can.
     void AppOnException(std::exception_ptr error);
+    // Opens the calculation file that `arguments` (the program's command
+    // line) name, as the Open command does after its dialog. A missing or
+    // bad file shows the general error message and changes nothing.
+    void openCommandLineFile(const QStringList& arguments);
 
     // Tool-bar and menu actions.
     void btnCalculatorsClick();
