@@ -6,6 +6,7 @@
 // conventions (as amounts::currencyText writes them); months read "Mar 2031".
 
 #include "calculators/math/PayoffPlanMath.h"
+#include "kit/amounts/AmountText.h"
 #include "kit/chart/Chart.h"
 
 #include <QString>
@@ -38,13 +39,10 @@ QString monthYearText(MonthYear month);
 // 1,200 rows by 23 columns.
 class CentsText {
 public:
-    CentsText();
     QString operator()(Cents cents) const;
 
 private:
-    QString positivePrefix_, positiveSuffix_, negativePrefix_, negativeSuffix_;
-    QChar decimalSeparator_;
-    QChar thousandsSeparator_;
+    amounts::FastCurrencyWriter write_;
 };
 
 // One column of the side-by-side results.
