@@ -1,10 +1,28 @@
 // Times "Plan Your Way Out of Debt" on its largest case: 21 debts over
 // 1,200 months, the three orders and the baseline planned, the summaries
 // written, and the month-by-month grid of one order filled with its texts
-// (1,200 rows × 23 cells). Prints microseconds per run; run by hand.
+// (1,200 rows × 23 cells); then the page itself in the real main window,
+// offscreen: its whole fill (plans, comparison, debts, the grid of 1,200
+// rows and the chart) and entering it from the tallies. Prints
+// microseconds per run; run by hand.
 
 #include "bench/BenchTiming.h"
+#include "calculators/PayoffPlan.h"
 #include "calculators/PayoffPlanText.h"
+#include "kit/Application.h"
+#include "kit/Dialogs.h"
+#include "kit/EditField.h"
+#include "kit/Pages.h"
+#include "kit/StringGrid.h"
+#include "shell/Main.h"
+
+#include "reports/Reports.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -14,6 +32,18 @@ using namespace larkspan;
 using namespace larkspan::payoffplan;
 
 namespace {
+
+// Answers every box at once, so that nothing waits for a user.
+class SilentDialogs final : public Dialogs {
+public:
+    void information(const QString&) override {}
+    bool askYesNo(const QString&) override { return false; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void showHelp(int) override {}
+    void closeHelp() override {}
+    bool openUrl(const QUrl&) override { return true; }
+};
 
 // Half a second of runs for each figure.
 double microsecondsPerRun(const std::function<void()>& run)
@@ -46,10 +76,66 @@ PlanInputs largestCase()
     return in;
 }
 
+// The case's debts as the tallies' rows: 13 loans, then 8 cards.
+PayoffPlanPage::DebtSources rowsOf(const PlanInputs& in)
+{
+    PayoffPlanPage::DebtSources rows;
+    for (std::size_t k = 0; k < in.debts.size(); ++k) {
+        const Debt& d = in.debts[k];
+        const TallyRow row{d.creditor, static_cast<double>(d.balance) / 100, d.ratePercent,
+                           static_cast<double>(d.payment) / 100};
+        (k < 13 ? rows.loans : rows.cards).push_back(row);
+    }
+    return rows;
+}
+
+// The page in the main window: its fill after a change of input, and the
+// entry from a tally (the debts read afresh, then the fill).
+void benchThePage(const PlanInputs& in)
+{
+    TfrmMain window;
+    window.show();
+    PayoffPlanPage& page = *window.payoffPlanPage();
+    page.setDebtSources([rows = rowsOf(in)] { return rows; });
+    window.findChild<TEditField*>(QStringLiteral("edtPPMonthlyAmount"))->setValue(static_cast<double>(in.monthlyAmount) / 100);
+    window.gotoCalculatorPage(pages::PayoffPlan);
+    // The month-by-month tab on show, so that the grid's view follows every row.
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("nbkPayoffPlan"));
+    tabs->setCurrentIndex(2);
+    const auto* grid = window.findChild<TStringGrid*>(QStringLiteral("grdPPMonthly"));
+
+    const double fill = microsecondsPerRun([&] { page.CalculatePayoffPlan(); });
+    const double entry = microsecondsPerRun([&] {
+        page.ReadDebts();
+        page.CalculatePayoffPlan();
+    });
+    const std::string label = "the page filled (plans, results, chart, grid " + std::to_string(grid->rowCount() - 1) +
+                              " x " + std::to_string(grid->colCount()) + ")";
+    std::printf("%-58s %10.1f us   (target: under 5,000 us)\n", label.c_str(), fill);
+    std::printf("%-58s %10.1f us\n", "the page entered: the tallies' rows read, then filled", entry);
+
+    // Its report, every month of the plan included, written to PDF once.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("plan.pdf"));
+    QElapsedTimer timer;
+    timer.start();
+    const bool written = ExportReportPdf(window, file);
+    std::printf("%-58s %10.1f ms   (%s, %lld bytes)\n", "its report filled, laid out and written to PDF",
+                static_cast<double>(timer.nsecsElapsed()) / 1e6, written ? "written" : "NOT WRITTEN",
+                static_cast<long long>(QFileInfo(file).size()));
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    LarkspanApplication app(argc, argv);
+    SilentDialogs dialogs;
+    Dialogs::install(&dialogs);
+
     const PlanInputs in = largestCase();
     const PlanSet set = planAll(in);
     std::printf("21 debts, %.2f a month: snowball %d months, avalanche %d, baseline %s (%d months simulated)\n",
@@ -81,5 +167,8 @@ int main()
     std::printf("%-58s %10.1f us   (target: under 5,000 us)\n", "all of it: plans, summaries, grid and chart", allTime);
     std::printf("%-58s %10.1f us   (snowball: %s after %d months)\n", "a monthly amount that never pays off, planned",
                 neverTime, neverSet.snowball.paidOff ? "paid off" : "never", neverSet.snowball.months);
+
+    benchThePage(in);
+    Dialogs::install(nullptr);
     return 0;
 }

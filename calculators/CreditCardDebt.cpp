@@ -5,12 +5,14 @@
 #include "kit/amounts/AmountText.h"
 #include "kit/AppState.h"
 #include "kit/EditField.h"
+#include "kit/Hints.h"
 #include "kit/Placed.h"
 #include "kit/Pages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace larkspan {
 
@@ -30,6 +32,8 @@ constexpr int kRowStep = 24;
 constexpr int kFieldHeight = 21;
 constexpr debtui::RowLayout Layout{kLeft, 4, 24, kFirstRowTop, kRowStep, kFieldHeight, 80, "chbTCConsolidate"};
 constexpr int kTotalsTop = kFirstRowTop + debt::CardRows * kRowStep + 20;
+// Below the (hidden) payment-plan group, level with the loan page's button.
+constexpr int kPlanButtonTop = 440;
 
 } // namespace
 
@@ -39,6 +43,10 @@ CreditCardDebtPage::CreditCardDebtPage(ShellServices& shell, QWidget* parent)
     buildRows();
     buildTotals();
     buildPaymentPlans();
+    QPushButton* plan = placeButton(this, QStringLiteral("Plan Your Way Out of Debt"), {kLeft, kPlanButtonTop, 220, 28},
+                                    QStringLiteral("btnTCPayoffPlan"));
+    setHint(plan, QStringLiteral("Plan Your Way Out of Debt| Plan paying off your loans and cards ..."));
+    connect(plan, &QPushButton::clicked, this, &CreditCardDebtPage::payoffPlanRequested);
 }
 
 void CreditCardDebtPage::buildRows()
@@ -93,6 +101,14 @@ std::array<debt::CardRow, debt::CardRows> CreditCardDebtPage::cardRows() const
     std::array<debt::CardRow, debt::CardRows> out{};
     for (std::size_t k = 0; k < rows_.size(); ++k)
         out[k] = debt::CardRow{rows_[k].balance->value(), rows_[k].rate->value()};
+    return out;
+}
+
+std::vector<payoffplan::TallyRow> CreditCardDebtPage::planRows() const
+{
+    std::vector<payoffplan::TallyRow> out;
+    for (const Row& r : rows_)
+        out.push_back({r.account->text().toStdString(), r.balance->value(), r.rate->value(), r.minimumPayment->value()});
     return out;
 }
 

@@ -4,9 +4,11 @@
 // in the consolidation list.
 
 #include "calculators/math/DebtMath.h"
+#include "calculators/math/PayoffPlanMath.h"
 #include "kit/CalculatorPage.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -35,6 +37,13 @@ public:
     // The rows as the consolidation list reads them (account, minimum
     // payment, balance, Consolidate box).
     std::array<debt::DebtSource, debt::CardRows> debtSources() const;
+    // The rows as the payoff plan reads them (the minimum payment as the
+    // card's payment).
+    std::vector<payoffplan::TallyRow> planRows() const;
+
+Q_SIGNALS:
+    // The button to the payoff plan was clicked.
+    void payoffPlanRequested();
 
 private:
     struct Row {

@@ -5,12 +5,14 @@
 #include "kit/amounts/AmountText.h"
 #include "kit/AppState.h"
 #include "kit/EditField.h"
+#include "kit/Hints.h"
 #include "kit/Placed.h"
 #include "kit/Pages.h"
 #include "kit/Theme.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace larkspan {
 
@@ -42,6 +44,10 @@ LoanDebtPage::LoanDebtPage(ShellServices& shell, QWidget* parent) : CalculatorPa
     intro->setWordWrap(true);
     buildRows();
     buildTotals();
+    QPushButton* plan = placeButton(this, QStringLiteral("Plan Your Way Out of Debt"), {kLeft, kTotalsTop + 40, 220, 28},
+                                    QStringLiteral("btnTDPayoffPlan"));
+    setHint(plan, QStringLiteral("Plan Your Way Out of Debt| Plan paying off your loans and cards ..."));
+    connect(plan, &QPushButton::clicked, this, &LoanDebtPage::payoffPlanRequested);
 }
 
 void LoanDebtPage::buildRows()
@@ -73,6 +79,14 @@ std::array<debt::LoanRow, debt::LoanRows> LoanDebtPage::loanRows() const
     std::array<debt::LoanRow, debt::LoanRows> out{};
     for (std::size_t k = 0; k < rows_.size(); ++k)
         out[k] = debt::LoanRow{rows_[k].borrowed->value(), rows_[k].rate->value(), rows_[k].balance->value()};
+    return out;
+}
+
+std::vector<payoffplan::TallyRow> LoanDebtPage::planRows() const
+{
+    std::vector<payoffplan::TallyRow> out;
+    for (const Row& r : rows_)
+        out.push_back({r.creditor->text().toStdString(), r.balance->value(), r.rate->value(), r.payment->value()});
     return out;
 }
 

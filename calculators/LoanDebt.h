@@ -4,9 +4,11 @@
 // ticked for consolidation feed the consolidation page.
 
 #include "calculators/math/DebtMath.h"
+#include "calculators/math/PayoffPlanMath.h"
 #include "kit/CalculatorPage.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -36,9 +38,13 @@ public:
     // The rows as the consolidation list reads them (creditor, monthly
     // payment, current balance, Consolidate box).
     std::array<debt::DebtSource, debt::LoanRows> debtSources() const;
+    // The rows as the payoff plan reads them.
+    std::vector<payoffplan::TallyRow> planRows() const;
 
 Q_SIGNALS:
     void rowsChanged();
+    // The button to the payoff plan was clicked.
+    void payoffPlanRequested();
 
 private:
     struct Row {

@@ -4,19 +4,11 @@
 #include "kit/amounts/Regional.h"
 
 #include <cstdlib>
-#include <tuple>
+#include <string>
 
 namespace larkspan::payoffplan {
 
 namespace {
-
-// Splits a currency pattern ("¤n", "(¤n)") around its number.
-std::pair<QString, QString> patternAround(QString pattern, const QString& symbol)
-{
-    pattern.replace(QStringLiteral("¤"), symbol);
-    const qsizetype n = pattern.indexOf(QLatin1Char('n'));
-    return n < 0 ? std::pair{pattern, QString()} : std::pair{pattern.left(n), pattern.mid(n + 1)};
-}
 
 // Amounts up to 13 integer digits keep both decimals at precision 15; the
 // fast writer covers exactly those.
@@ -97,41 +89,14 @@ QString monthYearText(MonthYear month)
     return chart::monthYearText(chart::monthIndex(month.year, month.month));
 }
 
-CentsText::CentsText()
-{
-    const RegionalConventions& r = RegionalConventions::current();
-    std::tie(positivePrefix_, positiveSuffix_) = patternAround(r.positivePattern, r.currencySymbol);
-    std::tie(negativePrefix_, negativeSuffix_) = patternAround(r.negativePattern, r.currencySymbol);
-    decimalSeparator_ = r.decimalSeparator;
-    thousandsSeparator_ = r.thousandsSeparator;
-}
-
 QString CentsText::operator()(Cents cents) const
 {
     if (cents <= -FastLimit || cents >= FastLimit)
         return amounts::currencyText(toUnits(cents), 15, 2);
-    const bool negative = cents < 0;
-    const Cents magnitude = negative ? -cents : cents;
-    char digits[20];
-    int count = 0;
-    Cents units = magnitude / 100;
-    do {
-        digits[count++] = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units > 0);
-    QString out;
-    out.reserve(count + count / 3 + 10);
-    out += negative ? negativePrefix_ : positivePrefix_;
-    for (int k = count - 1; k >= 0; --k) {
-        out += QLatin1Char(digits[k]);
-        if (k > 0 && k % 3 == 0 && !thousandsSeparator_.isNull())
-            out += thousandsSeparator_;
-    }
-    out += decimalSeparator_;
-    out += QLatin1Char(static_cast<char>('0' + magnitude % 100 / 10));
-    out += QLatin1Char(static_cast<char>('0' + magnitude % 10));
-    out += negative ? negativeSuffix_ : positiveSuffix_;
-    return out;
+    const Cents magnitude = cents < 0 ? -cents : cents;
+    const std::string units = std::to_string(magnitude / 100);
+    const char centDigits[2] = {static_cast<char>('0' + magnitude % 100 / 10), static_cast<char>('0' + magnitude % 10)};
+    return write_(cents < 0, units, std::string_view(centDigits, 2));
 }
 
 SummaryTexts summaryTexts(const QString& name, const Plan& plan, const Plan& baselinePlan, MonthYear start,
@@ -169,6 +134,27 @@ std::vector<SummaryTexts> summaries(const PlanSet& plans, MonthYear start)
         columns.push_back(summaryTexts(orderName(Order::Custom), plans.custom, plans.baseline, start, amount));
     columns.push_back(summaryTexts(baselineName(), plans.baseline, plans.baseline, start, amount));
     return columns;
+}
+
+QString planHeadline(const PlanSet& plans, Order order, MonthYear start)
+{
+    if (plans.refusal != Refusal::None || (order == Order::Custom && !plans.customMade))
+        return {};
+    const Plan& chosen = plans.forOrder(order);
+    if (!chosen.paidOff)
+        return neverText();
+    const CentsText amount;
+    const auto months = [](int n) {
+        return n == 1 ? QStringLiteral("1 month") : QStringLiteral("%1 months").arg(n);
+    };
+    const QString debtFree = QStringLiteral("Debt-free in %1, after %2, paying %3 of interest")
+                                 .arg(monthYearText(debtFreeMonth(chosen, start)), months(chosen.months),
+                                      amount(chosen.totalInterest));
+    const Savings saved = savingsAgainst(chosen, plans.baseline);
+    if (!saved.comparable)
+        return debtFree + QStringLiteral(". Paying only each debt's own payment would never pay them all off.");
+    return debtFree + QStringLiteral(": %1 less interest and %2 sooner than paying only each debt's own payment.")
+                          .arg(amount(saved.interest), months(saved.months));
 }
 
 QString payoffMonthText(const Plan& plan, int debt, MonthYear start)

@@ -6,6 +6,7 @@
 // conventions (as amounts::currencyText writes them); months read "Mar 2031".
 
 #include "calculators/math/PayoffPlanMath.h"
+#include "kit/amounts/AmountText.h"
 #include "kit/chart/Chart.h"
 
 #include <QString>
@@ -38,13 +39,10 @@ QString monthYearText(MonthYear month);
 // 1,200 rows by 23 columns.
 class CentsText {
 public:
-    CentsText();
     QString operator()(Cents cents) const;
 
 private:
-    QString positivePrefix_, positiveSuffix_, negativePrefix_, negativeSuffix_;
-    QChar decimalSeparator_;
-    QChar thousandsSeparator_;
+    amounts::FastCurrencyWriter write_;
 };
 
 // One column of the side-by-side results.
@@ -62,6 +60,11 @@ SummaryTexts summaryTexts(const QString& name, const Plan& plan, const Plan& bas
 // The columns in the order the page shows them: snowball, avalanche, the
 // custom order when it was made, then the baseline (no savings of its own).
 std::vector<SummaryTexts> summaries(const PlanSet& plans, MonthYear start);
+
+// One sentence on the chosen order's plan: when the debts are paid off,
+// the interest it costs and what it saves against paying each debt's own
+// payment only; the "never" text when it cannot end; empty when refused.
+QString planHeadline(const PlanSet& plans, Order order, MonthYear start);
 
 // The month a debt is paid off under `plan` ("Mar 2031"), or "Never".
 QString payoffMonthText(const Plan& plan, int debt, MonthYear start);

@@ -1,6 +1,7 @@
 #include "calculators/SampleValues.h"
 
 #include "calculators/math/DebtMath.h"
+#include "kit/amounts/Months.h"
 
 #include <span>
 
@@ -70,6 +71,10 @@ constexpr AmountSample kPayoffOrSaveSamples[] = {
     {"edtDebtInterest", 19},
     {"edtInvestmentReturn", 8},
 };
+
+// The sample debts' own payments add up to 3,660.79 a month: 339.21 more
+// goes to them in the avalanche order.
+constexpr double kPayoffPlanSampleAmount = 4000;
 
 constexpr AmountSample kSavingsPlanSamples[] = {
     {"edtFVBalance", 50000},
@@ -201,6 +206,19 @@ ValueSet savingsPlanValues(ResetChoice choice, const QDate& today)
     set.append({QStringLiteral("rgFVSavings"), 1});
     set.append({QStringLiteral("rgFVInterest"), 3});
     return set;
+}
+
+ValueSet payoffPlanValues(ResetChoice choice, const QDate& today)
+{
+    const bool samples = choice == ResetChoice::Samples;
+    // Both sets start with this month's payment and the tallies' own order.
+    return {
+        {QStringLiteral("edtPPMonthlyAmount"), samples ? kPayoffPlanSampleAmount : 0.0},
+        {QStringLiteral("cbPPStartMonth"), months::shortName(today.month())},
+        {QStringLiteral("edtPPStartYear"), double(today.year())},
+        {QStringLiteral("rgPPOrder"), samples ? 1 : 0},
+        {QStringLiteral("edtPPCustomOrder"), QString()},
+    };
 }
 
 ValueSet budgetValues(ResetChoice choice)

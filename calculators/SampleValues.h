@@ -18,5 +18,7 @@ ValueSet payoffOrSaveValues(ResetChoice choice);
 // `today` is the start-up date: the plan runs from it for 3652 days.
 ValueSet savingsPlanValues(ResetChoice choice, const QDate& today);
 ValueSet budgetValues(ResetChoice choice);
+// `today` is the start-up date: the plan's first payment falls in its month.
+ValueSet payoffPlanValues(ResetChoice choice, const QDate& today);
 
 } // namespace larkspan

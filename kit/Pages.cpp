@@ -8,7 +8,7 @@ namespace larkspan {
 namespace {
 using L = QLatin1StringView;
 
-constexpr std::array<PageInfo, 12> kPages{{
+constexpr std::array<PageInfo, 13> kPages{{
     {0, pages::Menu, 5, L(""), L(""), L(""), L(""), 0, 0,
      L("mnuCalculatorsMain"), L("&Main Menu"), L("mnuPopMain"), L("&Main Menu"), L("mnuPopCalcsMain"), L("&Main Menu")},
     {1, pages::NetWorth, 20, L("> Discover Your Net Worth"), L("btnDiscoverYourNetWorth"), L("Your Net Worth"), L("Discover Your Net Worth"), 52, 0,
@@ -41,6 +41,11 @@ constexpr std::array<PageInfo, 12> kPages{{
      L("mnuCalculatorsCreateABudget"), L("Create A &Budget"), L("mnuPopCreateABudget"), L("Create A &Budget"),
      L("mnuPopCalcsCreateABudget"), L("Create A &Budget")},
     {11, pages::CustomCalcs, 500, L(""), L(""), L(""), L(""), 0, 0, L(""), L(""), L(""), L(""), L(""), L("")},
+    // Last in page order and outside the Next ring: its trio is the last item of each calculator menu.
+    {12, pages::PayoffPlan, 110, L("> Plan Your Way Out of Debt"), L("btnPayoffPlan"), L("Plan Your Way Out of Debt"),
+     L("Plan Your Way Out of Debt"), 455, 9,
+     L("mnuCalculatorsPayoffPlan"), L("Plan Your &Way Out of Debt"), L("mnuPopPayoffPlan"), L("Plan Your &Way Out of Debt"),
+     L("mnuPopCalcsPayoffPlan"), L("Plan Your &Way Out of Debt")},
 }};
 
 constexpr std::array<QLatin1StringView, 10> kRing{

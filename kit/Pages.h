@@ -41,9 +41,10 @@ inline constexpr QLatin1StringView PayoffOrSave{"pgPayoffOrSave"};
 inline constexpr QLatin1StringView SavingsPlan{"pgExploreASavingsPlan"};
 inline constexpr QLatin1StringView Budget{"pgCreateABudget"};
 inline constexpr QLatin1StringView CustomCalcs{"pgCustomCalcs"};
+inline constexpr QLatin1StringView PayoffPlan{"pgPayoffPlan"};
 } // namespace pages
 
-// All twelve pages in page order.
+// Every page in page order.
 std::span<const PageInfo> pageTable();
 // The page of that name, or nullptr.
 const PageInfo* pageInfo(QLatin1StringView name);

@@ -31,6 +31,12 @@ ReportDeclaration& ReportDeclaration::add(const QString& object, const ReportVal
     return *this;
 }
 
+ReportDeclaration& ReportDeclaration::addPicture(const QString& object, std::shared_ptr<const chart::ChartData> chart)
+{
+    pictures.append({object, std::move(chart)});
+    return *this;
+}
+
 std::optional<ReportValue> readReportSource(const QWidget* control, ValueFormat format)
 {
     switch (ruleOf(format).kind) {

@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <variant>
@@ -26,6 +27,10 @@
 class QWidget;
 
 namespace larkspan {
+
+namespace chart {
+struct ChartData;
+}
 
 // A control of the page, by objectName.
 struct SourceControl {
@@ -68,6 +73,12 @@ struct ReportRow {
     int first = 1;
 };
 
+// A picture of the report and the chart it draws, as the page shows it.
+struct ReportPicture {
+    QString object;
+    std::shared_ptr<const chart::ChartData> chart;
+};
+
 struct ReportDeclaration {
     explicit ReportDeclaration(QString templateName_ = {}, QString title_ = {})
         : templateName(std::move(templateName_)), title(std::move(title_))
@@ -83,12 +94,16 @@ struct ReportDeclaration {
     // The grid (a TStringGrid) that the report's cross table prints, heading
     // row and column included; empty when the report has no table.
     QString gridControl;
+    // The report's pictures and the charts they draw.
+    QList<ReportPicture> pictures;
 
     // Appends the rows of a mapping table.
     ReportDeclaration& add(std::span<const ReportRow> rows);
     // Appends one object filled with a computed value.
     ReportDeclaration& add(const QString& object, const ReportValue& value, ValueFormat format,
                            const QString& prefix = {});
+    // Appends a picture that draws `chart`.
+    ReportDeclaration& addPicture(const QString& object, std::shared_ptr<const chart::ChartData> chart);
 };
 
 // The value of a source control as a report reads it for that format: an

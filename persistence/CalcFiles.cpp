@@ -2,6 +2,7 @@
 
 #include "engine/Errors.h"
 #include "persistence/CalcFileTable.h"
+#include "persistence/IniSetup.h"
 #include "persistence/TextFiles.h"
 #include "persistence/ValueText.h"
 #include "kit/amounts/Months.h"
@@ -14,8 +15,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QWidget>
+
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace larkspan {
 
@@ -25,6 +30,25 @@ const QString kCaption = QStringLiteral("Larkspan 2.0");
 const QString kFilter = QStringLiteral("Larkspan File (*.lkp)");
 const QString kScheduleGrid = QStringLiteral("grdMonthlyAmortization");
 constexpr int kScheduleCells = 8;
+
+// The words between an appended value's key and the value: the amounts of
+// the schedule row an older reader takes the line for.
+const QString kAppendedFiller = QStringLiteral("$0 $0 $0 $0 $0");
+
+QString appendedLine(const QString& section, const QString& key, const QString& value)
+{
+    return QLatin1Char(' ') + section + QLatin1Char(' ') + key + QLatin1Char(' ') + kAppendedFiller + QLatin1Char(' ') + value;
+}
+
+// The section, key and value of an appended line; nothing for any other line.
+std::optional<std::array<QString, 3>> appendedEntry(const QString& line)
+{
+    static const QRegularExpression pattern(QStringLiteral("^ (\\w+) (\\w+) \\$0 \\$0 \\$0 \\$0 \\$0(?: (.*))?$"));
+    const QRegularExpressionMatch m = pattern.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return std::array<QString, 3>{m.captured(1), m.captured(2), m.captured(3)};
+}
 
 void setCaption(ShellServices& shell, const QString& caption)
 {
@@ -155,6 +179,9 @@ QByteArray encodeCalcFile(const CalcFileContents& contents)
         text += v + crlf;
     for (const QStringList& row : contents.scheduleRows)
         text += scheduleRowText(row) + crlf;
+    for (const QString& section : contents.appended.sections())
+        for (const QString& key : contents.appended.keys(section))
+            text += appendedLine(section, key, contents.appended.value(section, key).value_or(QString())) + crlf;
     return textfiles::encode(text);
 }
 
@@ -173,8 +200,13 @@ CalcFileContents decodeCalcFile(const QByteArray& bytes)
     while (contents.values.size() < kCalcValueLines)
         contents.values << QString();
     contents.scheduleRows.reserve(std::max<qsizetype>(0, lines.size() - kCalcValueLines));
-    for (qsizetype i = kCalcValueLines; i < lines.size(); ++i)
+    qsizetype i = kCalcValueLines;
+    for (; i < lines.size() && !appendedEntry(lines.at(i)); ++i)
         contents.scheduleRows << scheduleRowCells(lines.at(i));
+    // After the schedule, the appended values; any other line is passed over.
+    for (; i < lines.size(); ++i)
+        if (const auto entry = appendedEntry(lines.at(i)))
+            contents.appended.setValue(entry->at(0), entry->at(1), entry->at(2));
     return contents;
 }
 
@@ -241,10 +273,18 @@ CalcFileContents gatherCalcFile(ShellServices& shell)
             contents.scheduleRows << cells;
         }
     }
+    for (const QString& section : appendedSections())
+        collectSettingsSection(shell, contents.appended, section);
     return contents;
 }
 
-void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const QVector<QStringList>& scheduleRows)
+QStringList appendedSections()
+{
+    return {QStringLiteral("PayoffPlan")};
+}
+
+void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const QVector<QStringList>& scheduleRows,
+                   const IniFile& appended)
 {
     const QVector<CalcLine>& table = calcFileTable();
     for (int i = 1; i < table.size() && i < values.size(); ++i) {
@@ -276,6 +316,8 @@ void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const
         for (int r = 0; r < scheduleRows.size(); ++r)
             grid->cells().setRow(r + 1, scheduleRows.at(r));
     }
+    for (const QString& section : appendedSections())
+        applySettingsSection(shell, appended, section);
     for (CalculatorPage* p : shell.pages())
         p->calculationFileApplied();
 }
@@ -308,29 +350,52 @@ void CloseCalculationFile(ShellServices& shell)
     setCaption(shell, kCaption);
 }
 
+namespace {
+// Open's steps for a file that exists: the whole file is read and checked
+// before anything is applied, so a bad line (or a file that cannot be read)
+// leaves every page, the current file and the caption as they were.
+void loadCalcFile(ShellServices& shell, const QString& path)
+{
+    const CalcFileContents contents = decodeCalcFile(textfiles::readAll(path));
+    const QVector<CalcValue> values = checkCalcValues(contents.values);
+    applyCalcFile(shell, values, contents.scheduleRows, contents.appended);
+    AppState& state = shell.state();
+    state.CurrentFileName = path;
+    if (const int month = months::number(controls::text(control(shell, QStringLiteral("cbMonth")))))
+        state.StoredMonth = month;
+    state.StoredYear = controls::fieldWholeValue(control(shell, QStringLiteral("edtYear")));
+}
+
+// Open's last steps: the caption names the file, the schedule is rebuilt.
+void finishOpening(ShellServices& shell, const QString& path)
+{
+    setCaption(shell, kCaption + QStringLiteral(" - ") + QFileInfo(path).fileName());
+    for (CalculatorPage* p : shell.pages())
+        p->calculationFileOpened();
+    repaint(shell);
+}
+} // namespace
+
 void OpenCalculationFile(ShellServices& shell)
 {
     CloseCalculationFile(shell);
     const QString path = shell.dialogs().openFileName(QStringLiteral("Open Previously Saved Larkspan Files"), QStringLiteral("*.lkp"), kFilter);
     if (path.isEmpty())
         return;
-    if (QFileInfo::exists(path)) {
-        // The whole file is read and checked before anything is applied: a
-        // bad line leaves every page, the current file and the caption as
-        // they were.
-        const CalcFileContents contents = decodeCalcFile(textfiles::readAll(path));
-        const QVector<CalcValue> values = checkCalcValues(contents.values);
-        applyCalcFile(shell, values, contents.scheduleRows);
-        AppState& state = shell.state();
-        state.CurrentFileName = path;
-        if (const int month = months::number(controls::text(control(shell, QStringLiteral("cbMonth")))))
-            state.StoredMonth = month;
-        state.StoredYear = controls::fieldWholeValue(control(shell, QStringLiteral("edtYear")));
-    }
-    setCaption(shell, kCaption + QStringLiteral(" - ") + QFileInfo(path).fileName());
-    for (CalculatorPage* p : shell.pages())
-        p->calculationFileOpened();
-    repaint(shell);
+    // A name typed in the dialog that does not exist loads nothing but
+    // still names the caption.
+    if (QFileInfo::exists(path))
+        loadCalcFile(shell, path);
+    finishOpening(shell, path);
+}
+
+void OpenCalculationFileAt(ShellServices& shell, const QString& path)
+{
+    CloseCalculationFile(shell);
+    // The file was named by someone else: one that does not exist is an
+    // error (reading it throws), not a new name.
+    loadCalcFile(shell, path);
+    finishOpening(shell, path);
 }
 
 } // namespace larkspan

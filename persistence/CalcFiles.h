@@ -1,6 +1,8 @@
 #pragma once
 // Calculation files (".lkp"): every page's values and the payoff schedule.
 
+#include "persistence/IniFile.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -15,14 +17,31 @@ void OpenCalculationFile(ShellServices& shell);   // btnOpenClick
 void SaveCalculationFile(ShellServices& shell);   // btnSaveClick
 void SaveCalculationFileAs(ShellServices& shell); // mnuFileSaveAsClick
 void CloseCalculationFile(ShellServices& shell);  // mnuFileCloseClick
+// Open's steps for a file named without the dialog (the file the desktop
+// hands over at start-up): the close step, the whole-file check, the values
+// put into the pages, the rebuilt schedule. A missing, unreadable or bad
+// file throws before anything is applied.
+void OpenCalculationFileAt(ShellServices& shell, const QString& path);
 
 // --- The file's lines, apart from the window ---------------------------------
 
 // A file's content: the 304 value lines, then one row of cells per row of
-// the monthly schedule.
+// the monthly schedule, then the values of the pages that came after the
+// fixed lines (the payoff plan), by settings section and key in the
+// settings file's own form.
+//
+// Each of those values is one line after the schedule rows:
+//     " PayoffPlan MonthlyAmount $0 $0 $0 $0 $0 4000"
+// a blank, the section, the key, five "$0" words and the value (the rest
+// of the line, possibly empty). An older Larkspan, which takes every line
+// after the fixed ones for a schedule row, reads such a line as a row with
+// no payment number and amounts of 0 and passes over it; this one stops
+// the schedule rows at the first such line. A file without them gives the
+// pages their defaults.
 struct CalcFileContents {
     QStringList values;
     QVector<QStringList> scheduleRows;
+    IniFile appended;
 };
 
 // One value line checked and converted by its kind.
@@ -35,7 +54,7 @@ struct CalcValue {
 // The text of a file, UTF-8 with CR LF line ends.
 QByteArray encodeCalcFile(const CalcFileContents& contents);
 // Splits a file's text into value lines (a short file's missing lines are
-// empty) and schedule rows.
+// empty), schedule rows and the appended values.
 CalcFileContents decodeCalcFile(const QByteArray& bytes);
 // A schedule row as one line: the cells joined by single blanks.
 QString scheduleRowText(const QStringList& cells);
@@ -48,6 +67,10 @@ QVector<CalcValue> checkCalcValues(const QStringList& values);
 
 // The pages' values and schedule, as a file holds them.
 CalcFileContents gatherCalcFile(ShellServices& shell);
-// Puts checked values and schedule rows into the pages.
-void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const QVector<QStringList>& scheduleRows);
+// Puts checked values, schedule rows and the appended values into the
+// pages; a value `appended` lacks takes its default.
+void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const QVector<QStringList>& scheduleRows,
+                   const IniFile& appended = {});
+// The settings sections whose values a file carries after its schedule.
+QStringList appendedSections();
 } // namespace larkspan

@@ -160,16 +160,22 @@ QString settingsFilePath(const AppState& state)
     return state.SettingsFolder + QStringLiteral("larkspan.ini");
 }
 
-void applySettings(ShellServices& shell, const IniFile& ini)
+namespace {
+
+// Every key of the table (of one section, when `section` is given).
+bool inSection(const SettingsKey& k, const QString* section)
 {
-    shell.state().ComputeChoice = 0;
-    shell.state().UseSampleValues = false;
+    return !section || k.section == *section;
+}
+
+void applyKeys(ShellServices& shell, const IniFile& ini, const QString* section)
+{
     // A choice that runs its page's computation can fail on the values it
     // meets; every other key is still applied (or it would be lost at the
     // next close), and the first error is raised once all are in place.
     std::exception_ptr firstError;
     for (const SettingsKey& k : settingsTable()) {
-        if (k.direction == Direction::WriteOnly)
+        if (k.direction == Direction::WriteOnly || !inSection(k, section))
             continue;
         try {
             applyKey(shell, k, readKey(k, ini.value(k.section, k.key)));
@@ -182,12 +188,36 @@ void applySettings(ShellServices& shell, const IniFile& ini)
         std::rethrow_exception(firstError);
 }
 
-void collectSettings(ShellServices& shell, IniFile& ini)
+void collectKeys(ShellServices& shell, IniFile& ini, const QString* section)
 {
     for (const SettingsKey& k : settingsTable())
-        if (k.direction != Direction::ReadOnly)
+        if (k.direction != Direction::ReadOnly && inSection(k, section))
             if (const std::optional<QString> text = writtenText(shell, k))
                 ini.setValue(k.section, k.key, *text);
+}
+
+} // namespace
+
+void applySettings(ShellServices& shell, const IniFile& ini)
+{
+    shell.state().ComputeChoice = 0;
+    shell.state().UseSampleValues = false;
+    applyKeys(shell, ini, nullptr);
+}
+
+void collectSettings(ShellServices& shell, IniFile& ini)
+{
+    collectKeys(shell, ini, nullptr);
+}
+
+void applySettingsSection(ShellServices& shell, const IniFile& ini, const QString& section)
+{
+    applyKeys(shell, ini, &section);
+}
+
+void collectSettingsSection(ShellServices& shell, IniFile& ini, const QString& section)
+{
+    collectKeys(shell, ini, &section);
 }
 
 void ReadIniFile(ShellServices& shell)

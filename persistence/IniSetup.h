@@ -22,4 +22,8 @@ QString settingsFilePath(const AppState& state);
 // of the settings table applied to the pages / taken from them.
 void applySettings(ShellServices& shell, const IniFile& ini);
 void collectSettings(ShellServices& shell, IniFile& ini);
+// The same for the keys of one section only (the calculation files carry a
+// page's values this way); a key the document lacks takes its default.
+void applySettingsSection(ShellServices& shell, const IniFile& ini, const QString& section);
+void collectSettingsSection(ShellServices& shell, IniFile& ini, const QString& section);
 } // namespace larkspan

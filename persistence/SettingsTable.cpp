@@ -154,6 +154,15 @@ QVector<SettingsKey> buildTable()
     for (int i = 1; i <= planning::BudgetExpenseItems; ++i)
         t.field(QStringLiteral("Label") + QString::number(i), Text, QString(defaultItems[std::size_t(i - 1)]),
                 QStringLiteral("edtBudgetItem") + QString::number(i));
+
+    // The payoff plan's inputs; calculation files carry the same keys. An
+    // empty month or a year of 0 stands for this month.
+    t.section(QStringLiteral("PayoffPlan"));
+    t.field(QStringLiteral("MonthlyAmount"), Real, zero, QStringLiteral("edtPPMonthlyAmount"));
+    t.control(QStringLiteral("StartMonth"), Text, none, Binding::BoxText, QStringLiteral("cbPPStartMonth"));
+    t.field(QStringLiteral("StartYear"), Integer, zero, QStringLiteral("edtPPStartYear"));
+    t.control(QStringLiteral("Order"), Integer, zero, Binding::ChosenItem, QStringLiteral("rgPPOrder"));
+    t.field(QStringLiteral("CustomOrder"), Text, none, QStringLiteral("edtPPCustomOrder"));
     return keys;
 }
 

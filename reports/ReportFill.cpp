@@ -57,6 +57,9 @@ std::optional<FilledReport> fillReport(const CalculatorPage& page, const ReportD
     for (const ReportItem& item : declaration.items)
         if (TextBox* box = out.report.findText(item.object))
             box->text = item.prefix + formatValue(item.format, valueOf(page, item));
+    for (const ReportPicture& picture : declaration.pictures)
+        if (PictureBox* box = out.report.findPicture(picture.object))
+            box->chart = picture.chart;
     if (!declaration.gridControl.isEmpty()) {
         const auto* grid = page.findChild<const TStringGrid*>(declaration.gridControl);
         if (!grid)

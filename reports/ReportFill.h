@@ -2,8 +2,8 @@
 // Filling a report from a page: the page's declaration names the template
 // and maps the template's text objects to the page's controls; the fill
 // takes the common steps (title, emptied headers, footer texts), writes
-// every mapped object the template has, and copies the declared grid into
-// the cross table's cells. The result is laid out on pages and can be
+// every mapped object the template has, gives each declared picture its
+// chart, and copies the declared grid into the cross table's cells. The result is laid out on pages and can be
 // previewed, printed or written to PDF through one paint routine.
 
 #include "reports/engine/CrossTableData.h"

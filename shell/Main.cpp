@@ -9,6 +9,7 @@
 #include "loantools/PayoffSchedules.h"
 #include "persistence/CalcFiles.h"
 #include "persistence/IniSetup.h"
+#include "shell/CommandLine.h"
 #include "shell/Reset.h"
 #include "kit/amounts/Months.h"
 #include "kit/Application.h"
@@ -259,6 +260,18 @@ void TfrmMain::AppOnException(std::exception_ptr error)
         }
     } catch (...) {
         dialogs().information(genericErrorMessage());
+    }
+}
+
+void TfrmMain::openCommandLineFile(const QStringList& arguments)
+{
+    const QString path = calculationFileArgument(arguments);
+    if (path.isEmpty())
+        return;
+    try {
+        OpenCalculationFileAt(*this, path);
+    } catch (...) {
+        AppOnException(std::current_exception());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "kit/ShellServices.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@ class AmortizationPage;
 class PayoffOrSavePage;
 class SavingsPlanPage;
 class BudgetPage;
+class PayoffPlanPage;
 struct PageInfo;
 class LinkControl;
 
@@ -62,6 +64,9 @@ public:
     // Navigation: the one operation, deciding the target from the sender
     // (a button, label or menu item, by objectName) and the active page.
     void gotoChosenCalculator(QObject* sender);
+    // Navigation to a calculator page by name, as its main-menu button leads
+    // there (for the pages' own buttons that lead to another page).
+    void gotoCalculatorPage(QLatin1StringView pageName);
     void nbkMainPageChanged();
     void EnableMnuCalcItems();
     void CloseCalculators();
@@ -77,6 +82,10 @@ public:
     // Shows the message for an error no handler caught, then recovers the
     // page on show where it can.
     void AppOnException(std::exception_ptr error);
+    // Opens the calculation file that `arguments` (the program's command
+    // line) name, as the Open command does after its dialog. A missing or
+    // bad file shows the general error message and changes nothing.
+    void openCommandLineFile(const QStringList& arguments);
 
     // Tool-bar and menu actions.
     void btnCalculatorsClick();
@@ -109,6 +118,7 @@ public:
     PayoffOrSavePage* payoffOrSavePage() const { return payoffOrSave_; }
     SavingsPlanPage* savingsPlanPage() const { return savingsPlan_; }
     BudgetPage* budgetPage() const { return budget_; }
+    PayoffPlanPage* payoffPlanPage() const { return payoffPlan_; }
 
     // The status bar's second panel.
     QString statusText() const;
@@ -149,6 +159,9 @@ private:
     void showTitleOf(const PageInfo& page);
     // "Back to Consolidation Comparisons" on the payoff schedules page.
     void returnToLoanCalculator();
+    // The navigation's steps once the target is known: the main menu when
+    // `target` is nullptr, else that calculator page with its entry actions.
+    void navigateTo(const PageInfo* target);
     void setTrioEnabled(const PageInfo& page, bool enabled);
     void setMainMenuTrioEnabled(bool enabled);
     QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption);
@@ -189,6 +202,7 @@ private:
     PayoffOrSavePage* payoffOrSave_ = nullptr;
     SavingsPlanPage* savingsPlan_ = nullptr;
     BudgetPage* budget_ = nullptr;
+    PayoffPlanPage* payoffPlan_ = nullptr;
     bool closing_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "calculators/LoanDebt.h"
 #include "calculators/NetWorth.h"
 #include "calculators/PayoffOrSave.h"
+#include "calculators/PayoffPlan.h"
 #include "calculators/SavingsPlan.h"
 #include "info/Help.h"
 #include "info/OnlineCommands.h"
@@ -371,6 +372,7 @@ void TfrmMain::buildPages()
     savingsPlan_ = addPage<SavingsPlanPage>();
     budget_ = addPage<BudgetPage>();
     auto* custom = addPage<CustomCalcsPage>();
+    payoffPlan_ = addPage<PayoffPlanPage>();
 
     connect(menu, &MenuPage::navigationRequested, this, &TfrmMain::gotoChosenCalculator);
     connect(custom, &CustomCalcsPage::navigationRequested, this, &TfrmMain::gotoChosenCalculator);
@@ -380,6 +382,13 @@ void TfrmMain::buildPages()
         return ConsolidationPage::DebtSources{creditCardDebt_->debtSources(), loanDebt_->debtSources()};
     });
     connect(loanDebt_, &LoanDebtPage::rowsChanged, consolidation_, &ConsolidationPage::FillDebtArray);
+    // The payoff plan reads both tallies' rows whenever it is entered; each
+    // tally's button leads to it.
+    payoffPlan_->setDebtSources([this] {
+        return PayoffPlanPage::DebtSources{loanDebt_->planRows(), creditCardDebt_->planRows()};
+    });
+    connect(loanDebt_, &LoanDebtPage::payoffPlanRequested, this, [this] { gotoCalculatorPage(pages::PayoffPlan); });
+    connect(creditCardDebt_, &CreditCardDebtPage::payoffPlanRequested, this, [this] { gotoCalculatorPage(pages::PayoffPlan); });
     // A double-click on a spread table cell opens its payoff schedule.
     connect(loanCalculator_, &LoanCalculatorPage::scheduleRequested, amortization_, &AmortizationPage::ShowAmortization);
     connect(amortization_, &AmortizationPage::returnToCalculatorRequested, this, &TfrmMain::returnToLoanCalculator);

@@ -72,11 +72,21 @@ void TfrmMain::gotoChosenCalculator(QObject* sender)
     // changes, so they stay disabled on the payoff schedules page.
     if (!toMenu && !target)
         return;
+    navigateTo(toMenu ? nullptr : target);
+}
 
+void TfrmMain::gotoCalculatorPage(QLatin1StringView pageName)
+{
+    if (const PageInfo* target = pageInfo(pageName); target && target->name != pages::Menu)
+        navigateTo(target);
+}
+
+void TfrmMain::navigateTo(const PageInfo* target)
+{
     amortization_->closeExtraPanel();
     setPrevNextEnabled(true);
 
-    if (toMenu) {
+    if (!target) {
         MainMenuLabelOff();
         lblCalculatorName_->clear();
         showPage(pages::Menu);
@@ -96,6 +106,10 @@ void TfrmMain::gotoChosenCalculator(QObject* sender)
     setResetEnabled(true);
     if (CalculatorPage* p = activePage())
         p->enterPage();
+    // A page outside the Next ring has no neighbours: Previous and Next are
+    // off there, as on the payoff schedules page.
+    if (!ringNeighbour(QString(target->name), +1))
+        setPrevNextEnabled(false);
 }
 
 void TfrmMain::showTitleOf(const PageInfo& page)

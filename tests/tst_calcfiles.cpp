@@ -173,7 +173,8 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QStringLiteral("Larkspan 2.0 - mine.lkp"));
         QVERIFY(w.state().CurrentFileName.isEmpty());
         const QStringList lines = fileLines(path);
-        QCOMPARE(lines.size(), kCalcValueLines + (grid ? 3 : 0));
+        // The fixed lines, the schedule rows, then the payoff plan's values.
+        QCOMPARE(lines.size(), kCalcValueLines + (grid ? 3 : 0) + 5);
         QCOMPARE(lines.at(0), QStringLiteral("Larkspan 2.0"));
         QCOMPARE(lines.at(2), QStringLiteral("50000"));
         QCOMPARE(lines.at(4), QStringLiteral("60"));

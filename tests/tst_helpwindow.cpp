@@ -35,6 +35,7 @@ constexpr ExpectedTopic kTopics[] = {
     {80, "payofforsave.html", "Expected Annual Return of Your Investment"},
     {90, "savingsplan.html", "Increment Interest Rates"},
     {100, "budget.html", "Restore Default Budget Items"},
+    {110, "payoffplan.html", "Move Up"},
     {500, "blankpage.html", "Return to Main Menu"},
     {4999, "closeaccount.html", "Please close the account named above"},
     {10000, "welcome.html", "Where to begin"},

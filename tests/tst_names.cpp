@@ -139,9 +139,9 @@ private Q_SLOTS:
 
     // Every report mapping of every page, in each state that changes it (the
     // chart's four compute choices, the schedule's two views): the template
-    // exists and prints that page, every mapped object is in it, every source
-    // control reads in its format, and the grid is a grid the template has a
-    // table for. Together the pages declare all eleven reports.
+    // exists and prints that page, every mapped object and picture is in it,
+    // every source control reads in its format, and the grid is a grid the
+    // template has a table for. Together the pages declare every report.
     void reportMappings()
     {
         std::set<QString> declared;
@@ -179,6 +179,8 @@ private Q_SLOTS:
                                  qPrintable(where + QStringLiteral(": ") + item.object + QStringLiteral(" <- ") +
                                             source->objectName + QStringLiteral(" as ") + formatLabel(item.format)));
                 }
+                for (const ReportPicture& picture : d.pictures)
+                    QVERIFY2(t.findPicture(picture.object), qPrintable(where + QStringLiteral(": ") + picture.object));
                 QCOMPARE(d.gridControl.isEmpty(), t.crossTable() == nullptr);
                 if (!d.gridControl.isEmpty())
                     QVERIFY2(isGrid(page->findChild<QWidget*>(d.gridControl)), qPrintable(where));

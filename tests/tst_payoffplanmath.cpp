@@ -2,6 +2,7 @@
 // orders, the baseline, refusals, plans that never end, and properties on
 // seeded random debt sets.
 #include "calculators/math/PayoffPlanMath.h"
+#include "calculators/math/PayoffPlanRanking.h"
 
 #include <QtTest>
 
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void neverPaysOff_data();
     void neverPaysOff();
     void debtsFromTalliesKeepRowOrder();
+    void ownOrderFollowsTheTallyRows();
     void centsAndMonths();
 
     void balancesAndTotalsOnRandomSets();
@@ -299,6 +301,38 @@ void TestPayoffPlanMath::debtsFromTalliesKeepRowOrder()
     QCOMPARE(debts[1].balance, Cents(120000'13)); // halves away from zero
     QCOMPARE(debts[2].creditor, std::string("Visa"));
     QCOMPARE(debts[2].payment, Cents(35'50));
+}
+
+// The user's own order is kept as tally rows: it survives a debt paid off
+// or added, and the order it gives is always each debt once.
+void TestPayoffPlanMath::ownOrderFollowsTheTallyRows()
+{
+    const std::vector<TallyRow> loans = {{"Car", 5000.0, 6.5, 150.0}, {"Paid off", 0.0, 3.0, 0.0},
+                                         {"House", 120000.0, 4.25, 900.0}};
+    const std::vector<TallyRow> cards = {{"Visa", 1234.56, 19.99, 35.5}};
+    const KeyedDebts keyed = keyedDebts(loans, cards);
+    QCOMPARE(keyed.keys, (QStringList{"L1", "L3", "C1"}));
+    QCOMPARE(keyed.debts.size(), std::size_t(3));
+
+    const struct {
+        const char* ranking;
+        std::vector<int> order;
+    } rows[] = {
+        {"", {0, 1, 2}},                        // nothing saved: the tallies' order
+        {"C1 L3 L1", {2, 1, 0}},
+        {"C1", {2, 0, 1}},                      // the others follow in row order
+        {"L2 C1 C1 x L9 L1", {2, 0, 1}},        // gone, repeated and unknown keys pass over
+        {"  L3   C1 ", {1, 2, 0}},
+    };
+    for (const auto& row : rows)
+        QCOMPARE(rankedOrder(keyed.keys, QString::fromLatin1(row.ranking)), row.order);
+    QCOMPARE(rankingText(keyed.keys, {2, 0, 1}), QStringLiteral("C1 L1 L3"));
+
+    QCOMPARE(movedInOrder({2, 0, 1}, 1, -1), (std::vector<int>{0, 2, 1}));
+    QCOMPARE(movedInOrder({2, 0, 1}, 1, +1), (std::vector<int>{2, 1, 0}));
+    QCOMPARE(movedInOrder({2, 0, 1}, 0, -1), (std::vector<int>{2, 0, 1})); // already first
+    QCOMPARE(movedInOrder({2, 0, 1}, 2, +1), (std::vector<int>{2, 0, 1})); // already last
+    QCOMPARE(movedInOrder({2, 0, 1}, 5, -1), (std::vector<int>{2, 0, 1}));
 }
 
 void TestPayoffPlanMath::centsAndMonths()

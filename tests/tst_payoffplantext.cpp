@@ -45,6 +45,7 @@ private Q_SLOTS:
     void centsTextMatchesCurrencyText();
     void summariesOfTheWorkedExample();
     void summariesOfAPlanThatNeverEnds();
+    void headlines();
     void gridOfTheWorkedExample();
     void chartOfTheWorkedExample();
 };
@@ -128,6 +129,32 @@ void TestPayoffPlanText::summariesOfAPlanThatNeverEnds()
         QVERIFY(c.interest.isEmpty() && c.interestSaved.isEmpty());
     }
     QVERIFY(neverText().contains(QStringLiteral("never pays the debts off")));
+}
+
+void TestPayoffPlanText::headlines()
+{
+    PlanInputs in = workedExample();
+    QCOMPARE(planHeadline(planAll(in), Order::Snowball, in.start),
+             QStringLiteral("Debt-free in Mar 2025, after 3 months, paying $9.84 of interest: $5.47 less interest and "
+                            "4 months sooner than paying only each debt's own payment."));
+    // No custom order given: nothing to say about it.
+    QVERIFY(planHeadline(planAll(in), Order::Custom, in.start).isEmpty());
+    // The car loan's payment of 2.00 no longer covers its interest: only the
+    // plan's extra pays it off. By hand, 110.00 a month, card first: the
+    // card takes 2.50, 1.45 and 0.38 of interest and is paid off in March;
+    // the car 3.00, 3.01, 3.01, 2.67, 2.13, 1.59, 1.05 and 0.50, paid off in
+    // August with 101.29. Interest 4.33 + 16.96.
+    in.debts[1] = Debt{"Car loan", 600'00, 6.0, 2'00};
+    in.monthlyAmount = 110'00;
+    QCOMPARE(planHeadline(planAll(in), Order::Avalanche, in.start),
+             QStringLiteral("Debt-free in Aug 2025, after 8 months, paying $21.29 of interest. Paying only each "
+                            "debt's own payment would never pay them all off."));
+    in.monthlyAmount = 1'00;
+    QVERIFY(planHeadline(planAll(in), Order::Snowball, in.start).isEmpty()); // refused
+    PlanInputs never;
+    never.debts = {Debt{"Card", 10'000'00, 24.0, 150'00}};
+    never.monthlyAmount = 150'00;
+    QCOMPARE(planHeadline(planAll(never), Order::Snowball, never.start), neverText());
 }
 
 void TestPayoffPlanText::gridOfTheWorkedExample()

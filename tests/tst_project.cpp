@@ -1,13 +1,16 @@
-// The project's own promises: the README gives the two commands, and CI runs
-// exactly the test command.
+// The project's own promises: the README gives the set-up commands, CI runs
+// exactly the test command, and the set-up script installs the tools the
+// tests use.
 #include "support/TestMain.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 class TestProject : public QObject {
     Q_OBJECT
 private slots:
     void readmeAndCiAgree();
+    void setUpInstallsTheDesktopTools();
 };
 
 namespace {
@@ -33,6 +36,20 @@ void TestProject::readmeAndCiAgree()
     for (const QString& line : ci.split(QLatin1Char('\n')))
         calls = calls || (!line.trimmed().startsWith(QLatin1Char('#')) && line.trimmed() == QLatin1String("./larkspan test"));
     QVERIFY(calls);
+}
+
+// The desktop tests skip a check whose tool is missing; the set-up script
+// installs every one of them, so that CI never skips.
+void TestProject::setUpInstallsTheDesktopTools()
+{
+    const QString script = sourceFile(QStringLiteral("larkspan"));
+    QVERIFY2(!script.isEmpty(), "the set-up script was not found");
+    const qsizetype start = script.indexOf(QLatin1String("packages=("));
+    QVERIFY(start >= 0);
+    const QString list = script.mid(start, script.indexOf(QLatin1Char(')'), start) - start);
+    for (const char* package : {"desktop-file-utils", "appstream", "libxml2-utils", "shared-mime-info", "dpkg-dev", "file", "lintian"})
+        QVERIFY2(list.split(QRegularExpression(QStringLiteral("[\\s(]+"))).contains(QLatin1String(package)), package);
+    QVERIFY(sourceFile(QStringLiteral("README.md")).contains(QLatin1String("./larkspan package")));
 }
 
 LARKSPAN_TEST_MAIN(TestProject)

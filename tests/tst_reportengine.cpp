@@ -1,6 +1,7 @@
 // The report engine on its own: finding and filling objects, the cross
-// table's cells, laying pages out (checked on the laid-out data), and
-// painting to an image and to PDF (read back with the poppler tools).
+// table's cells, laying pages out (checked on the laid-out data), pictures
+// of charts, and painting to an image and to PDF (read back with the
+// poppler tools).
 
 #include "reports/engine/CrossTableData.h"
 #include "reports/engine/ReportLayout.h"
@@ -48,19 +49,19 @@ ReportTemplate gridTemplate(PaperSize paper = PaperSize::Letter)
     ReportTemplate t;
     t.name = QStringLiteral("frxTest");
     t.paper = Paper{paper};
-    Band title{BandKind::ReportTitle, QStringLiteral("ReportTitle1"), TitleHeight, {}, {}, {}};
+    Band title{BandKind::ReportTitle, QStringLiteral("ReportTitle1"), TitleHeight, {}, {}, {}, {}};
     title.texts.push_back(box(QStringLiteral("lblReportTitle"), {43, 60, 730, 30}, QStringLiteral("Test Report"),
                               FontSpec{21, true}));
     title.rules.push_back(Rule{QStringLiteral("Line1"), 95, 43, 730});
-    Band header{BandKind::PageHeader, QStringLiteral("PageHeader1"), HeaderHeight, {}, {}, {}};
+    Band header{BandKind::PageHeader, QStringLiteral("PageHeader1"), HeaderHeight, {}, {}, {}, {}};
     header.texts.push_back(box(QStringLiteral("lblFigures"), {43, 10, 300, 16}, QStringLiteral("Loan figures")));
-    Band master{BandKind::MasterData, QStringLiteral("MasterData1"), 40, {}, {}, {}};
+    Band master{BandKind::MasterData, QStringLiteral("MasterData1"), 40, {}, {}, {}, {}};
     CrossTable cross;
     cross.top = TableTop;
     cross.left = 44;
     cross.extraColumnWidth = 15;
     master.cross = cross;
-    Band footer{BandKind::PageFooter, QStringLiteral("PageFooter1"), FooterHeight, {}, {}, {}};
+    Band footer{BandKind::PageFooter, QStringLiteral("PageFooter1"), FooterHeight, {}, {}, {}, {}};
     footer.texts.push_back(box(QStringLiteral("lblFooter"), {43, 5, 352, 16}, QStringLiteral("Footer text")));
     footer.rules.push_back(Rule{QStringLiteral("Line4"), 1, 43, 730});
     t.bands = {title, header, master, footer};
@@ -101,6 +102,7 @@ private slots:
     void textBoxes();
     void growingBoxPushesDownWhatLiesBelow();
     void paintsOnAnyPainter();
+    void picturesDrawTheirChart();
     void pdfKeepsPaperAndText_data();
     void pdfKeepsPaperAndText();
     void pdfFailureIsReported();
@@ -343,6 +345,69 @@ void TestReportEngine::paintsOnAnyPainter()
     const QRectF frame = report.pages.front().cells.front().frame;
     QVERIFY(qGray(image.pixel(44, static_cast<int>(frame.center().y()))) < 200);
     QCOMPARE(qGray(image.pixel(400, 1000 - 60)), 255); // nothing between table and footer
+}
+
+// A picture box is placed like any object of its band (a growing text above
+// pushes it down), draws its chart with the chart painter on an image and
+// in a PDF, and prints nothing while it has no chart.
+void TestReportEngine::picturesDrawTheirChart()
+{
+    auto data = std::make_shared<larkspan::chart::ChartData>();
+    data->title = QStringLiteral("Total still owed");
+    larkspan::chart::Line line;
+    line.name = QStringLiteral("Snowball");
+    for (int m = 0; m <= 12; ++m)
+        line.points.emplace_back(larkspan::chart::monthIndex(2025, 1) + m, 1200.0 - 100.0 * m);
+    data->lines.push_back(line);
+
+    ReportTemplate t = gridTemplate();
+    Band& title = *t.band(BandKind::ReportTitle);
+    TextBox growing = box(QStringLiteral("lblGrowing"), {43, 4, 60, 14}, QStringLiteral("one two three four five six"));
+    growing.grows = true;
+    title.texts.push_back(growing);
+    title.height = 240;
+    title.pictures.push_back(PictureBox{QStringLiteral("picOwed"), {43, 20, 500, 200}, {11}, nullptr});
+    title.pictures.push_back(PictureBox{QStringLiteral("picEmpty"), {560, 20, 200, 200}, {11}, nullptr});
+    QVERIFY(t.findPicture(QStringLiteral("picOwed")));
+    QVERIFY(!t.findPicture(QStringLiteral("lblGrowing")));
+    const ReportTemplate before = t;
+    t.findPicture(QStringLiteral("picOwed"))->chart = data;
+    QVERIFY(!(t == before));
+
+    const LaidOutReport report = layOut(t);
+    const LaidOutPage& page = report.pages.front();
+    QVERIFY(!page.findPicture(QStringLiteral("picEmpty")));
+    const PlacedPicture* picture = page.findPicture(QStringLiteral("picOwed"));
+    QVERIFY(picture);
+    double lastBaseline = 0;
+    for (const PlacedText& l : page.texts)
+        if (l.objectName == QLatin1String("lblGrowing"))
+            lastBaseline = std::max(lastBaseline, l.origin.y());
+    QVERIFY(picture->box.top() > FirstBandTop + 20);
+    QVERIFY(picture->box.top() >= lastBaseline);
+    QCOMPARE(picture->box.size(), QSizeF(500, 200));
+
+    // The line is drawn in the light palette's first colour, a blue.
+    QImage image(816, 1056, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(painter, page, 96);
+    painter.end();
+    int blue = 0;
+    const QRect area = picture->box.toAlignedRect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (const QRgb c = image.pixel(x, y); qBlue(c) > qRed(c) + 60)
+                ++blue;
+    QVERIFY2(blue > 50, qPrintable(QString::number(blue)));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("the poppler tools are not installed");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("chart.pdf"));
+    QVERIFY(writePdf(report, file));
+    const QString text = runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Total still owed")) && text.contains(QStringLiteral("Snowball")), qPrintable(text));
 }
 
 void TestReportEngine::pdfKeepsPaperAndText_data()

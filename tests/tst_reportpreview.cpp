@@ -28,7 +28,7 @@ LaidOutReport twoPageReport(PaperSize paper)
 {
     ReportTemplate t;
     t.paper = Paper{paper};
-    Band master{BandKind::MasterData, QStringLiteral("MasterData1"), 40, {}, {}, CrossTable{}};
+    Band master{BandKind::MasterData, QStringLiteral("MasterData1"), 40, {}, {}, CrossTable{}, {}};
     t.bands = {master};
     std::vector<QStringList> grid;
     for (int r = 0; r < 60; ++r)

@@ -1,4 +1,4 @@
-// The eleven report templates: what every report shares, the common steps,
+// The report templates: what every report shares, the common steps,
 // hidden objects, texts that must show whole and apart, the schedules over
 // several pages, and each report written to PDF and read back with the
 // poppler tools (1 unit = 0.75 pt).
@@ -111,6 +111,9 @@ std::vector<Expected> expectedPositions(ReportId id)
     case ReportId::Budget:
         add({{"Create", 'L', 43, 16 + 60}, {"TOTAL", 'L', -1, 16 + 248}, {"$6,050.00", 'R', 506, 16 + 248}});
         break;
+    case ReportId::PayoffPlan:
+        add({{"Plan", 'L', 43, 16 + 60}, {"Debt-free", 'L', 43, 16 + 243}, {"Creditor", 'L', 88, 16 + 642}});
+        break;
     }
     return out;
 }
@@ -141,6 +144,8 @@ QStringList expectedTexts(ReportId id)
         return {"Savings / Rate", "Interest Rates incremented by 1/4%", "1/15/2034"};
     case ReportId::Budget:
         return {"TOTAL INCOME", "Budget Balance:", "Extra Debt Payment 2"};
+    case ReportId::PayoffPlan:
+        return {"Own payments only", "Interest saved", "Auto Finance 20", "Paid Off", "Total Owed", "Dec 2054"};
     }
     return {};
 }
@@ -164,7 +169,7 @@ private slots:
 
 void TestReportTemplates::everyReportHasItsTemplate()
 {
-    QCOMPARE(reportTable().size(), std::size_t(11));
+    QCOMPARE(reportTable().size(), std::size_t(12));
     for (const ReportInfo& info : reportTable()) {
         const ReportTemplate t = templateFor(info.id);
         QCOMPARE(t.name, QString::fromLatin1(info.templateName));
@@ -174,7 +179,8 @@ void TestReportTemplates::everyReportHasItsTemplate()
         QCOMPARE(t.findText(QStringLiteral("lblDisclaimer"))->text, disclaimerText());
         const bool grid = t.crossTable() != nullptr;
         const bool expectGrid = info.id == ReportId::LoanSpread || info.id == ReportId::SavingsPlan ||
-                                info.id == ReportId::MonthlySchedule || info.id == ReportId::AnnualSchedule;
+                                info.id == ReportId::MonthlySchedule || info.id == ReportId::AnnualSchedule ||
+                                info.id == ReportId::PayoffPlan;
         QCOMPARE(grid, expectGrid);
     }
     QVERIFY(disclaimerText().contains(QStringLiteral("there is  NO WARRANTY,  express")));

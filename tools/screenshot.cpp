@@ -2,11 +2,12 @@
 // clicking buttons or menu items, clicking a picture, opening a menu,
 // double-clicking a grid's selected cell or showing a tab, each named by its
 // objectName, in the order given:
-//   larkspan-screenshot [--dark] OUT.png [btnTallyYourLoanDebt | MnuHelpAbout | imgLogo | MnuHelp | mnuInternetTry
-//                                         | grdMG | tabNWLiabilities ...]
-// --dark shows the program in a dark palette. On a display the picture
-// takes the main window and every menu or window open over it, as the
-// screen shows them; offscreen, the main window alone.
+//   larkspan-screenshot [--dark] OUT.png [btnTallyYourLoanDebt | MnuHelpAbout | imgLogo | MnuHelp | mnuInternetTry]...
+//   larkspan-screenshot OUT.png btnPayoffPlan tabPPMonths
+//   larkspan-screenshot OUT.png btnCompareConsolidationLoans mnuResetSamples grdMG
+// --dark shows the program in the theme's dark palette. On a display the
+// picture takes the main window and every menu or window open over it, as
+// the screen shows them; offscreen, the main window alone.
 #include "kit/Application.h"
 #include "kit/Theme.h"
 #include "shell/Main.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -62,20 +64,19 @@ void actOn(TfrmMain& window, const QString& name)
         send(cells, QEvent::MouseButtonRelease, at, Qt::NoButton);
         send(cells, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
         send(cells, QEvent::MouseButtonRelease, at, Qt::NoButton);
-    }
-    else if (auto* m = window.findChild<QMenu*>(name))
+    } else if (auto* m = window.findChild<QMenu*>(name))
         openMenu(window, m);
     else if (auto* a = window.findChild<QAction*>(name))
         a->trigger();
+    else if (auto* tab = window.findChild<QWidget*>(name); tab && tab->parentWidget()
+             && qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget()))
+        qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget())->setCurrentWidget(tab);
     else if (auto* l = window.findChild<QLabel*>(name)) {
         const QPointF at = QRectF(l->rect()).center();
         QMouseEvent press(QEvent::MouseButtonPress, at, l->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, at, l->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(l, &press);
         QCoreApplication::sendEvent(l, &release);
-    } else if (auto* tab = window.findChild<QWidget*>(name); tab && tab->parentWidget()
-                                                                && qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget())) {
-        qobject_cast<QTabWidget*>(tab->parentWidget()->parentWidget())->setCurrentWidget(tab);
     } else
         std::fprintf(stderr, "nothing named %s\n", qPrintable(name));
 }
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(300, &window, [&] {
         // Taken while whatever the name opens is still open; a modal window
         // ends with the program's event loops.
-        QTimer::singleShot(600 + 100 * static_cast<int>(names.size()), &window, [&] {
+        QTimer::singleShot(600, &window, [&] {
             const bool onScreen = QGuiApplication::platformName() != QLatin1String("offscreen");
             QRect shown = window.frameGeometry();
             for (const QWidget* w : QApplication::topLevelWidgets())
@@ -112,8 +113,8 @@ int main(int argc, char** argv)
             std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(out));
             app.exit(ok ? 0 : 1);
         });
-        for (int i = 0; i < names.size(); ++i)
-            QTimer::singleShot(i * 100, &window, [&window, name = names.at(i)] { actOn(window, name); });
+        for (const QString& name : names)
+            actOn(window, name);
     });
     return app.exec();
 }

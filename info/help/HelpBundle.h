@@ -8,8 +8,9 @@ namespace larkspan::help {
 
 inline constexpr QLatin1StringView BundleFileName{"larkspan.qch"};
 
-// The help bundle for a program in `programFolder`: beside the program, or
-// in ../share/larkspan/ for an installed copy. Empty when neither exists.
+// The help bundle for a program in `programFolder`: beside the program (the
+// build folder), or in the installed data folder, ../share/larkspan/ from the
+// program's folder. Empty when neither exists.
 QString findHelpBundle(const QString& programFolder);
 // The same for this program.
 QString findHelpBundle();

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array kContexts{
     topic::Contents,      topic::NetWorth,      topic::Solutions,    topic::LoanDebt,
     topic::CreditCardDebt, topic::Consolidation, topic::PayoffSchedules, topic::CompareLoans,
-    topic::PayoffOrSave,  topic::SavingsPlan,   topic::Budget,       topic::BlankPage,
+    topic::PayoffOrSave,  topic::SavingsPlan,   topic::Budget,       topic::PayoffPlan, topic::BlankPage,
     topic::SampleCloseAccountLetter, topic::Welcome,
 };
 

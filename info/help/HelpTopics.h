@@ -22,6 +22,7 @@ inline constexpr int CompareLoans = 70;
 inline constexpr int PayoffOrSave = 80;
 inline constexpr int SavingsPlan = 90;
 inline constexpr int Budget = 100;
+inline constexpr int PayoffPlan = 110;
 inline constexpr int BlankPage = 500;       // the placeholder page
 inline constexpr int SampleCloseAccountLetter = 4999;
 inline constexpr int Welcome = 10000;       // shown once, at the first start

@@ -289,14 +289,8 @@ std::optional<double> readCurrencyText(const QString& text)
 {
     const RegionalConventions& r = regional();
     const QString t = text.trimmed();
-    for (const QString* pattern : {&r.negativePattern, &r.positivePattern}) {
-        QString shape = *pattern;
-        shape.replace(QStringLiteral("¤"), r.currencySymbol);
-        const qsizetype n = shape.indexOf(QLatin1Char('n'));
-        if (n < 0)
-            continue;
-        const QString before = shape.left(n);
-        const QString after = shape.mid(n + 1);
+    for (const bool negative : {true, false}) {
+        const auto [before, after] = negative ? r.negativeAffixes() : r.positiveAffixes();
         if (!t.startsWith(before) || !t.endsWith(after) || t.size() <= before.size() + after.size())
             continue;
         QString number = t.mid(before.size(), t.size() - before.size() - after.size());
@@ -308,9 +302,34 @@ std::optional<double> readCurrencyText(const QString& text)
         double value = 0.0;
         if (!form.match(number).hasMatch() || !toDouble(number, value))
             continue;
-        return pattern == &r.negativePattern ? -value : value;
+        return negative ? -value : value;
     }
     return std::nullopt;
+}
+
+FastCurrencyWriter::FastCurrencyWriter()
+    : positive_(regional().positiveAffixes()), negative_(regional().negativeAffixes()),
+      decimalSeparator_(regional().decimalSeparator), thousandsSeparator_(regional().thousandsSeparator)
+{
+}
+
+QString FastCurrencyWriter::operator()(bool negative, std::string_view integerDigits, std::string_view cents) const
+{
+    const RegionalConventions::Affixes& affixes = negative ? negative_ : positive_;
+    const auto digits = static_cast<qsizetype>(integerDigits.size());
+    QString out;
+    out.reserve(digits + digits / 3 + affixes.prefix.size() + affixes.suffix.size() + 3);
+    out += affixes.prefix;
+    for (qsizetype k = 0; k < digits; ++k) {
+        out += QLatin1Char(integerDigits[static_cast<std::size_t>(k)]);
+        const qsizetype left = digits - 1 - k;
+        if (left > 0 && left % 3 == 0 && !thousandsSeparator_.isNull())
+            out += thousandsSeparator_;
+    }
+    out += decimalSeparator_;
+    out += QLatin1String(cents.data(), static_cast<qsizetype>(cents.size()));
+    out += affixes.suffix;
+    return out;
 }
 
 QString StripCurrencySymbols(const QString& text)

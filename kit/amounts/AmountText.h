@@ -3,8 +3,11 @@
 // list lines into numbers and back. Every page reads and writes amounts
 // through these functions, so that all of them agree.
 
+#include "kit/amounts/Regional.h"
+
 #include <QString>
 #include <optional>
+#include <string_view>
 
 namespace larkspan::amounts {
 
@@ -54,6 +57,24 @@ double ChangeCurrencyStringToFloat(const QString& text);
 // regional conventions in force (negative and scientific forms included);
 // nothing for a text of another form.
 std::optional<double> readCurrencyText(const QString& text);
+// Writes currency texts with 2 decimals from an amount's digits exactly as
+// currencyText does (for amounts of up to 13 integer digits) under the
+// conventions in force when it was made, without the general formatter's
+// cost: long schedules and plans write tens of thousands of them.
+class FastCurrencyWriter {
+public:
+    FastCurrencyWriter();
+    // `integerDigits` without separators or sign, `cents` the two decimal
+    // digits; `negative` chooses the negative form (never for zero).
+    QString operator()(bool negative, std::string_view integerDigits, std::string_view cents) const;
+
+private:
+    RegionalConventions::Affixes positive_;
+    RegionalConventions::Affixes negative_;
+    QChar decimalSeparator_;
+    QChar thousandsSeparator_;
+};
+
 // A currency text as the program writes it, made into a plain number text
 // ("($1,234.56)" gives "-1234.56"); only parentheses mark a negative value.
 // The exponent of a scientific text stays ("$1.5E10" gives "1.5E10").

@@ -24,6 +24,25 @@ QString patternFrom(QString formatted, const QString& number, const QString& sym
 }
 } // namespace
 
+namespace {
+RegionalConventions::Affixes affixesOf(QString pattern, const QString& symbol)
+{
+    pattern.replace(QStringLiteral("¤"), symbol);
+    const qsizetype n = pattern.indexOf(QLatin1Char('n'));
+    return n < 0 ? RegionalConventions::Affixes{pattern, QString()} : RegionalConventions::Affixes{pattern.left(n), pattern.mid(n + 1)};
+}
+} // namespace
+
+RegionalConventions::Affixes RegionalConventions::positiveAffixes() const
+{
+    return affixesOf(positivePattern, currencySymbol);
+}
+
+RegionalConventions::Affixes RegionalConventions::negativeAffixes() const
+{
+    return affixesOf(negativePattern, currencySymbol);
+}
+
 RegionalConventions RegionalConventions::unitedStates()
 {
     return RegionalConventions{};

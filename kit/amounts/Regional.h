@@ -32,6 +32,15 @@ struct RegionalConventions {
     // four-digit year.
     QString readableDateFormat() const;
 
+    // The texts around the number of a formatted amount, the currency
+    // symbol in place: "$" and "" for "¤n", "($" and ")" for "(¤n)".
+    struct Affixes {
+        QString prefix;
+        QString suffix;
+    };
+    Affixes positiveAffixes() const;
+    Affixes negativeAffixes() const;
+
     bool operator==(const RegionalConventions&) const = default;
 };
 

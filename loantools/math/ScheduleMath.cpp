@@ -6,7 +6,6 @@
 #include "kit/amounts/Regional.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include <QRegularExpression>
 #include <exception>
@@ -21,14 +20,6 @@ QString trimmedRight(const QString& text)
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
     return text.left(end);
-}
-
-// Splits a currency pattern ("¤n", "(¤n)") around its number.
-std::pair<QString, QString> patternAround(QString pattern, const QString& symbol)
-{
-    pattern.replace(QStringLiteral("¤"), symbol);
-    const qsizetype n = pattern.indexOf(QLatin1Char('n'));
-    return n < 0 ? std::pair{pattern, QString()} : std::pair{pattern.left(n), pattern.mid(n + 1)};
 }
 
 // One parsed line of the list.
@@ -84,15 +75,6 @@ QString monthCellText(const QString& monthText, const QString& yearText)
     return (months::shortName(month) + QLatin1Char(' ') + yearText).left(8);
 }
 
-AmountCellWriter::AmountCellWriter()
-{
-    const RegionalConventions& r = RegionalConventions::current();
-    std::tie(positivePrefix_, positiveSuffix_) = patternAround(r.positivePattern, r.currencySymbol);
-    std::tie(negativePrefix_, negativeSuffix_) = patternAround(r.negativePattern, r.currencySymbol);
-    decimalSeparator_ = r.decimalSeparator;
-    thousandsSeparator_ = r.thousandsSeparator;
-}
-
 QString AmountCellWriter::operator()(const std::string& amountText) const
 {
     // The text is blanks, an optional "-", digits, "." and two digits.
@@ -107,23 +89,9 @@ QString AmountCellWriter::operator()(const std::string& amountText) const
                        [](char c) { return c >= '0' && c <= '9'; });
     if (!plain) // beyond 13 integer digits the general rule decides
         return amounts::currencyText(QString::fromStdString(amountText).trimmed().toDouble(), 15, 2);
-    const std::size_t digits = dot - i;
     const bool zero = amountText.find_first_not_of("0.", i) == std::string::npos;
-    const bool minus = negative && !zero;
-    QString out;
-    out.reserve(static_cast<qsizetype>(digits + digits / 3 + 8));
-    out += minus ? negativePrefix_ : positivePrefix_;
-    for (std::size_t k = 0; k < digits; ++k) {
-        out += QLatin1Char(amountText[i + k]);
-        const std::size_t left = digits - 1 - k;
-        if (left > 0 && left % 3 == 0 && !thousandsSeparator_.isNull())
-            out += thousandsSeparator_;
-    }
-    out += decimalSeparator_;
-    out += QLatin1Char(amountText[dot + 1]);
-    out += QLatin1Char(amountText[dot + 2]);
-    out += minus ? negativeSuffix_ : positiveSuffix_;
-    return out;
+    const std::string_view text(amountText);
+    return write_(negative && !zero, text.substr(i, dot - i), text.substr(dot + 1, 2));
 }
 
 std::optional<QStringList> monthlyRow(const TPayment& payment, const AmountCellWriter& amountCell)

@@ -5,6 +5,7 @@
 // monthly grid and applied to a schedule.
 
 #include "engine/Rw_mortgage.h"
+#include "kit/amounts/AmountText.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,13 +31,10 @@ QString monthCellText(const QString& monthText, const QString& yearText);
 // general formatter's cost: a 10,000-row schedule has 60,000 of them.
 class AmountCellWriter {
 public:
-    AmountCellWriter();
     QString operator()(const std::string& amountText) const;
 
 private:
-    QString positivePrefix_, positiveSuffix_, negativePrefix_, negativeSuffix_;
-    QChar decimalSeparator_;
-    QChar thousandsSeparator_;
+    amounts::FastCurrencyWriter write_;
 };
 
 // The eight cells of a monthly row, or nothing for a row after payoff

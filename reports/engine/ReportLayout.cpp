@@ -82,6 +82,8 @@ Band grownBand(const Band& design, const TextMeasure& measure)
                 consider(band.texts[j].rect.top(), band.texts[j].rect.left(), band.texts[j].rect.right());
         for (const Rule& r : band.rules)
             consider(r.top, r.left, r.left + r.width);
+        for (const PictureBox& p : band.pictures)
+            consider(p.rect.top(), p.rect.left(), p.rect.right());
         if (band.cross)
             consider(band.cross->top, band.cross->left, band.cross->left + 1e9);
 
@@ -93,6 +95,9 @@ Band grownBand(const Band& design, const TextMeasure& measure)
             for (Rule& r : band.rules)
                 if (r.top >= oldBottom - FitTolerance)
                     r.top += shift;
+            for (PictureBox& p : band.pictures)
+                if (p.rect.top() >= oldBottom - FitTolerance)
+                    p.rect.translate(0, shift);
             if (band.cross && band.cross->top >= oldBottom - FitTolerance)
                 band.cross->top += shift;
             band.height += shift;
@@ -140,6 +145,9 @@ void placeBand(const Band& band, double top, const TextMeasure& measure, LaidOut
             placeTextBox(box, top, measure, page);
     for (const Rule& r : band.rules)
         page.rules.push_back({r.name, QLineF(r.left, top + r.top, r.left + r.width, top + r.top)});
+    for (const PictureBox& p : band.pictures)
+        if (p.chart)
+            page.pictures.push_back({p.name, p.rect.translated(0, top), p.font, p.chart});
 }
 
 std::vector<double> columnWidths(const CrossTable& table, const CrossTableData& cells, const TextMeasure& measure)
@@ -322,6 +330,14 @@ const PlacedRule* LaidOutPage::findRule(const QString& objectName) const
     for (const PlacedRule& r : rules)
         if (r.objectName == objectName)
             return &r;
+    return nullptr;
+}
+
+const PlacedPicture* LaidOutPage::findPicture(const QString& objectName) const
+{
+    for (const PlacedPicture& p : pictures)
+        if (p.objectName == objectName)
+            return &p;
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Laying a filled template out on pages. The result is a list of pages of
-// positioned primitives (lines of text, rules and framed cells) in report
+// positioned primitives (lines of text, rules, framed cells and pictures) in report
 // units from the paper's top left corner; painting them is a separate step,
 // so the layout can be checked on data.
 //
@@ -53,6 +53,14 @@ struct PlacedCell {
     bool clipped = false;
 };
 
+// A picture box and the chart it draws.
+struct PlacedPicture {
+    QString objectName;
+    QRectF box;
+    FontSpec font;
+    std::shared_ptr<const chart::ChartData> chart;
+};
+
 struct PlacedBand {
     BandKind kind = BandKind::ReportTitle;
     QString name;
@@ -65,6 +73,7 @@ struct LaidOutPage {
     std::vector<PlacedText> texts;
     std::vector<PlacedRule> rules;
     std::vector<PlacedCell> cells;
+    std::vector<PlacedPicture> pictures;
     FontSpec cellFont;
     double cellPadding = 0;
 
@@ -74,6 +83,7 @@ struct LaidOutPage {
     QString textOf(const QString& objectName) const;
     const PlacedText* findText(const QString& objectName) const;
     const PlacedRule* findRule(const QString& objectName) const;
+    const PlacedPicture* findPicture(const QString& objectName) const;
 };
 
 struct LaidOutReport {

@@ -44,6 +44,13 @@ void paintPage(QPainter& painter, const LaidOutPage& page, double dotsPerInch)
     for (const PlacedRule& rule : page.rules)
         painter.drawLine(rule.line);
 
+    // Pictures draw with the screen's chart painter; it keeps the painter's
+    // state as it found it.
+    for (const PlacedPicture& picture : page.pictures) {
+        painter.setFont(reportFont(picture.font));
+        chart::paint(painter, picture.box, *picture.chart, chart::Palette::light());
+    }
+
     std::optional<FontSpec> font;
     for (const PlacedText& text : page.texts) {
         setFontIfChanged(painter, text.font, font);

@@ -64,4 +64,18 @@ const Rule* ReportTemplate::findRule(const QString& objectName) const
     return nullptr;
 }
 
+PictureBox* ReportTemplate::findPicture(const QString& objectName)
+{
+    for (Band& b : bands)
+        for (PictureBox& p : b.pictures)
+            if (p.name == objectName)
+                return &p;
+    return nullptr;
+}
+
+const PictureBox* ReportTemplate::findPicture(const QString& objectName) const
+{
+    return const_cast<ReportTemplate*>(this)->findPicture(objectName);
+}
+
 } // namespace larkspan::reports

@@ -4,10 +4,13 @@
 // top left corner of the object's band; with zero page margins a left
 // position is also the distance from the paper's left edge.
 
+#include "kit/chart/Chart.h"
+
 #include <QRectF>
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,6 +69,20 @@ struct Rule {
     bool operator==(const Rule&) const = default;
 };
 
+// A box that draws a chart with the chart painter the screen uses, in the
+// light palette (paper is white), its texts in Arial at the font's height.
+// The chart is given when the report is filled; a box without one prints
+// nothing.
+struct PictureBox {
+    QString name;
+    QRectF rect;
+    FontSpec font{11, false, false};
+    std::shared_ptr<const chart::ChartData> chart;
+
+    // Two boxes are equal when they draw the same chart object.
+    bool operator==(const PictureBox&) const = default;
+};
+
 // A table printed from a grid: one framed, centred cell per grid cell, each
 // column as wide as its widest cell plus an extra width.
 struct CrossTable {
@@ -98,6 +115,7 @@ struct Band {
     std::vector<TextBox> texts;
     std::vector<Rule> rules;
     std::optional<CrossTable> cross;
+    std::vector<PictureBox> pictures;
 
     bool operator==(const Band&) const = default;
 };
@@ -119,6 +137,9 @@ struct ReportTemplate {
     // The cross table of the master data band, if any.
     const CrossTable* crossTable() const;
     const Rule* findRule(const QString& objectName) const;
+    // The picture of that name in any band; nothing when none has it.
+    PictureBox* findPicture(const QString& objectName);
+    const PictureBox* findPicture(const QString& objectName) const;
 
     bool operator==(const ReportTemplate&) const = default;
 };

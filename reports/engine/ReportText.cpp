@@ -5,13 +5,13 @@
 
 namespace larkspan::reports {
 
-QFont reportFont(const FontSpec& spec)
+QFont reportFont(const FontSpec& style)
 {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(spec.height);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(style.height);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     // No shaping: one glyph per character, so "ff" and "fi" stay two letters.

@@ -18,7 +18,7 @@
 
 namespace larkspan::reports {
 
-QFont reportFont(const FontSpec& spec);
+QFont reportFont(const FontSpec& style);
 
 // One line of a text broken to a width.
 struct TextLine {

@@ -8,7 +8,7 @@ namespace larkspan::reports {
 
 namespace {
 
-constexpr std::array<ReportInfo, 11> Reports{{
+constexpr std::array<ReportInfo, 12> Reports{{
     {ReportId::NetWorth, "frxDiscoverYourNetworth", "pgDiscoverYourNetWorth", PaperSize::Letter, "Net Worth Report"},
     {ReportId::Solutions, "frxSolutions", "pgSolutions", PaperSize::A4, "3 Debt Management Solutions"},
     {ReportId::LoanDebt, "frxTallyYourLoanDebt", "pgTallyYourLoanDebt", PaperSize::Letter, "List of Loan Debts"},
@@ -25,6 +25,7 @@ constexpr std::array<ReportInfo, 11> Reports{{
     {ReportId::SavingsPlan, "frxExploreASavingsPlan", "pgExploreASavingsPlan", PaperSize::Letter,
      "Explore A Savings Plan"},
     {ReportId::Budget, "frxCreateABudget", "pgCreateABudget", PaperSize::Letter, "Create A Budget"},
+    {ReportId::PayoffPlan, "frxPayoffPlan", "pgPayoffPlan", PaperSize::Letter, "Plan Your Way Out of Debt"},
 }};
 
 constexpr bool tableFollowsEnum()
@@ -81,6 +82,8 @@ ReportTemplate templateFor(ReportId id)
         return savingsPlanTemplate();
     case ReportId::Budget:
         return budgetTemplate();
+    case ReportId::PayoffPlan:
+        return payoffPlanTemplate();
     }
     return {};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The eleven report templates, one per printable page, as values: every
+// The report templates, one per printable page, as values: every
 // object with its position, font, alignment and fixed text. Objects whose
 // text the report writes (the title block, the footer's application title
 // and web address, the body values) are empty until written.
@@ -24,6 +24,7 @@ enum class ReportId {
     PayoffOrSave,        // frxPayoffOrSave
     SavingsPlan,         // frxExploreASavingsPlan
     Budget,              // frxCreateABudget
+    PayoffPlan,          // frxPayoffPlan
 };
 
 struct ReportInfo {
@@ -56,6 +57,7 @@ ReportTemplate annualScheduleTemplate();
 ReportTemplate payoffOrSaveTemplate();
 ReportTemplate savingsPlanTemplate();
 ReportTemplate budgetTemplate();
+ReportTemplate payoffPlanTemplate();
 
 // Texts every report writes into its title block and page footer.
 QString applicationTitle();   // "Larkspan 2.0"

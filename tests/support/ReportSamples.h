@@ -83,6 +83,13 @@ inline const std::map<QString, QString>& namedSamples(ReportId id)
           {"lblTotalIncome", "$6,050.00"},
           {"lblIncomeExpenditureBalance", "Balance of Income to Expenditures:    $412.50"},
           {"lblBudgetBalance", "Budget Balance:    $112.50"}}},
+        {ReportId::PayoffPlan,
+         {{"lblMonthlyAmount", "Each month, toward all your debts:  $4,000.00"},
+          {"lblPaymentsSum", "Your debts' own payments: $3,660.79 a month"},
+          {"lblFirstPayment", "First payment in:  Jan 2025"},
+          {"lblOrder", "Order of paying off:  Avalanche — highest rate first"},
+          {"lblMessage", "Debt-free in Nov 2029, after 59 months, paying $38,480.15 of interest: $38,522.49 less "
+                         "interest and 181 months sooner than paying only each debt's own payment."}}},
     };
     static const std::map<QString, QString> none;
     const auto it = samples.find(id);
@@ -111,6 +118,15 @@ inline QString sampleText(ReportId id, const QString& objectName)
         return k % 2 ? QStringLiteral("7.5%") : QStringLiteral("18%");
     if (role == QLatin1String("lblTerm"))
         return QString::number(5 * k);
+    // The payoff plan's comparison and debt list.
+    if (role == QLatin1String("lblOrderName"))
+        return QStringList{"Snowball", "Avalanche", "My own order", "Own payments only"}.value(k - 1);
+    if (role == QLatin1String("lblDebtFree") || role == QLatin1String("lblPaidOff"))
+        return QStringLiteral("Mar %1").arg(2025 + k);
+    if (role == QLatin1String("lblMonths") || role == QLatin1String("lblMonthsSaved") || role == QLatin1String("lblRank"))
+        return QString::number(k);
+    if (role == QLatin1String("lblRate"))
+        return QStringLiteral("%1.99%").arg(k);
     return amount(k);
 }
 
@@ -179,6 +195,16 @@ inline std::vector<QStringList> sampleGrid(ReportId id, int rows = 360)
         for (int r = 1; r <= (rows + 11) / 12; ++r)
             grid.push_back({QString::number(2023 + r), QStringLiteral("1-12"), amount(r), amount(r + 1),
                             amount(r + 2)});
+        break;
+    case ReportId::PayoffPlan:
+        // Three debts over `rows` months, with the total still owed.
+        grid.push_back({"Month", "Credit Card 1", "Lender 4", "Auto Finance", "Total Owed"});
+        for (int r = 1; r <= rows; ++r)
+            grid.push_back({QStringLiteral("%1 %2").arg(QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
+                                                                    "Aug", "Sep", "Oct", "Nov", "Dec"}
+                                                            .at((r - 1) % 12))
+                                .arg(2025 + (r - 1) / 12),
+                            amount(r), amount(r + 1), amount(r + 2), amount(rows - r)});
         break;
     default:
         break;
