@@ -1,5 +1,7 @@
 #include "kit/ChartView.h"
 
+#include "kit/Theme.h"
+
 #include <QPainter>
 
 namespace larkspan {
@@ -18,10 +20,7 @@ void TChartView::setChart(chart::ChartData data)
 
 chart::Palette TChartView::chartPalette() const
 {
-    const QColor base = palette().color(QPalette::Base);
-    chart::Palette p = base.lightness() < 128 ? chart::Palette::dark() : chart::Palette::light();
-    p.background = base;
-    return p;
+    return theme::chartPalette(palette().color(QPalette::Base));
 }
 
 void TChartView::paintEvent(QPaintEvent*)

@@ -245,9 +245,11 @@ QPalette darkPalette()
     return p;
 }
 
-chart::Palette chartPalette()
+chart::Palette chartPalette(const QColor& background)
 {
-    return isDark() ? chart::Palette::dark() : chart::Palette::light();
+    chart::Palette p = relativeLuminance(background) < 0.18 ? chart::Palette::dark() : chart::Palette::light();
+    p.background = background;
+    return p;
 }
 
 } // namespace larkspan::theme

@@ -106,7 +106,8 @@ QPalette programPalette(const QPalette& base);
 // and the tests show the pages in it.
 QPalette darkPalette();
 
-// The chart colours that suit the palette.
-chart::Palette chartPalette();
+// The chart colours for a chart drawn on `background`: the dark set on a
+// dark background, the light one otherwise, with that background.
+chart::Palette chartPalette(const QColor& background);
 
 } // namespace larkspan::theme

@@ -168,7 +168,7 @@ void fillEveryPage(test::MainWindowFixture& fx)
 {
     for (const char* button : {"btnDiscoverYourNetWorth", "btnTallyYourLoanDebt", "btnTallyYourCreditCardDebt",
                                "btnConsiderConsolidation", "btnPayoffOrSave", "btnExploreASavingsPlan", "btnCreateABudget",
-                               "btnCompareConsolidationLoans"}) {
+                               "btnPayoffPlan", "btnCompareConsolidationLoans"}) {
         fx.click(QLatin1String(button));
         fx.click(QStringLiteral("mnuResetSamples"));
     }
