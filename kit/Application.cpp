@@ -41,8 +41,9 @@ public:
 LarkspanApplication::LarkspanApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setStyle(new ProgramStyle);
+    // The application title. No display name: the window system would add
+    // it to every caption ("Larkspan 2.0 — Larkspan").
     setApplicationName(QStringLiteral("Larkspan"));
-    setApplicationDisplayName(QStringLiteral("Larkspan"));
     setOrganizationName(QStringLiteral("Larkspan"));
     applyLook();
 }
