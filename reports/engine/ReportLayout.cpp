@@ -66,7 +66,10 @@ Band grownBand(const Band& design, const TextMeasure& measure)
         TextBox& box = band.texts[index];
         const BoxLines laid = breakBox(box, measure);
         const std::size_t n = laid.lines.size();
-        if (n == 0 || lineFits(n - 1, laid.spacing, box.font.height, box.rect.height()))
+        // A growing box designed without height holds a line that only
+        // some reports write: it takes room only when it has text.
+        const bool designedEmpty = box.rect.height() <= 0;
+        if (n == 0 || (!designedEmpty && lineFits(n - 1, laid.spacing, box.font.height, box.rect.height())))
             continue;
         const double oldBottom = box.rect.bottom();
         box.rect.setHeight(laid.blockHeight);
