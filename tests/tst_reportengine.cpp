@@ -334,7 +334,8 @@ void TestReportEngine::growingBoxPushesDownWhatLiesBelow()
 }
 
 // A line that some reports write (the schedules' savings line): a growing
-// box of no height between the figures and the rule under them.
+// box of no height between the figures and the rule under them, which
+// moves down by the line's height when it has text.
 void TestReportEngine::boxWithoutHeightTakesRoomOnlyWithText_data()
 {
     QTest::addColumn<QString>("text");
@@ -363,10 +364,12 @@ void TestReportEngine::boxWithoutHeightTakesRoomOnlyWithText()
         QCOMPARE(page.bands.at(1).height, HeaderHeight);
         return;
     }
+    // The rule keeps its distance below the line, which makes room for itself.
     const TextMeasure measure;
-    const double lineBottom = headerTop + 28 + measure.ascent({12}) + measure.descent({12});
-    QVERIFY(std::abs(rule->line.y1() - lineBottom) < 0.01);
-    QVERIFY(std::abs(page.bands.at(1).height - (HeaderHeight + lineBottom - (headerTop + 30))) < 0.01);
+    const double lineHeight = measure.ascent({12}) + measure.descent({12});
+    QVERIFY(std::abs(rule->line.y1() - (headerTop + 30 + lineHeight)) < 0.01);
+    QVERIFY(std::abs(page.bands.at(1).height - (HeaderHeight + lineHeight)) < 0.01);
+    QVERIFY(std::abs(page.findText(QStringLiteral("lblLine"))->origin.y() - (headerTop + 28 + measure.ascent({12}))) < 0.01);
 }
 
 void TestReportEngine::paintsOnAnyPainter()

@@ -26,8 +26,8 @@ Band masterBand(double height, const CrossTable& cross)
 // The loan's figures between two rules, on every page of a schedule, and
 // under them the line that says what the extra payments save. That line
 // is a growing box of no height: without prepayments it is empty and the
-// header keeps its design; with them the rule under the figures moves down
-// below it.
+// header keeps its design; with them it is the line under the figures, and
+// the rule and everything below move down to make room for it.
 struct ScheduleHeader {
     double height;
     double firstRuleTop;
@@ -47,7 +47,7 @@ void addScheduleFigures(Band& band, const ScheduleHeader& h)
         {"lblTerm", t, 523, 41, 16, 12, Bold, 'L'},
         {"Memo4", t, 585, 105, 16, 12, Plain, 'R', "Payment Amount:"},
         {"lblPayment", t, 694, 87, 16, 12, Bold, 'L'},
-        {"lblSavings", t + 16, 43, 730, 0, 12, Plain, 'C', nullptr, Grows},
+        {"lblSavings", t + 14, 43, 730, 0, 12, Plain, 'C', nullptr, Grows},
     };
     const RuleRow rules[] = {
         {"Line3", h.firstRuleTop, 44, 730},
