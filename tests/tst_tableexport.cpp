@@ -11,6 +11,7 @@
 #include "support/TestMain.h"
 
 #include "kit/ControlValues.h"
+#include "kit/amounts/Regional.h"
 #include "kit/StringGrid.h"
 #include "kit/tabletext/TableText.h"
 
@@ -162,6 +163,7 @@ private Q_SLOTS:
     void exportEachPagesTable_data();
     void exportEachPagesTable();
     void exportOf9999Payments();
+    void exportUnderOtherConventions();
     void menuItemFollowsThePage_data();
     void menuItemFollowsThePage();
     void replaceOnlyAfterYesAndSayFailures();
@@ -327,6 +329,30 @@ void TestTableExport::exportOf9999Payments()
             QFAIL(qPrintable(QStringLiteral("row %1 reads %2").arg(r).arg(back[r][0])));
     QCOMPARE(back[9999][1], monthly->cell(1, 9999));
     QVERIFY(!back[9999][7].contains(QLatin1Char('$')));
+}
+
+// Amounts written as "49.332,72 €" are read with the conventions they were
+// written in.
+void TestTableExport::exportUnderOtherConventions()
+{
+    const RegionalConventions saved = RegionalConventions::current();
+    RegionalConventions european;
+    european.currencySymbol = QStringLiteral("€");
+    european.positivePattern = QStringLiteral("n ¤");
+    european.negativePattern = QStringLiteral("-n ¤");
+    european.decimalSeparator = QLatin1Char(',');
+    european.thousandsSeparator = QLatin1Char('.');
+    monthlySchedule(fx());
+    RegionalConventions::setCurrent(european);
+    fx().click(QStringLiteral("btnCalculate")); // the grids written again
+    const auto* monthly = fx().field<TStringGrid>(QStringLiteral("grdMonthlyAmortization"));
+    const QString path = folder_.filePath(QStringLiteral("european.csv"));
+    test::dialogs().fileAnswers.enqueue(path);
+    fx().click(QStringLiteral("mnuFileExportCsv"));
+    RegionalConventions::setCurrent(saved);
+    QCOMPARE(monthly->cell(7, 1), QStringLiteral("49.332,72 €"));
+    const Table back = readCsv(path);
+    QCOMPARE(back.value(1), (QStringList{"1", "Jan 2009", "667.28", "364.58", "667.28", "364.58", "0.00", "49332.72"}));
 }
 
 void TestTableExport::menuItemFollowsThePage_data()
