@@ -197,6 +197,11 @@ void TestScheduleExtras::viewsSwitchAndPrint_data()
     QTest::newRow("monthly again from the chart") << QStringList{toggle, chart, toggle} << false
                                                   << "grdMonthlyAmortization" << ViewAnnual << ViewChart
                                                   << "frxAmortMonthly";
+    // Removing the extra payments refills both grids and keeps the view on
+    // show, so that the print is the schedule the user sees.
+    QTest::newRow("remove extra in the annual view")
+        << QStringList{toggle, QStringLiteral("btnAddExtra"), QStringLiteral("btnRemoveExtra")} << true
+        << "grdAnnualAmortization" << ViewMonthly << ViewChart << "frxAmortAnnual";
 }
 
 void TestScheduleExtras::viewsSwitchAndPrint()
