@@ -407,7 +407,7 @@ QStringList TStringGrid::headingTexts() const
         return row;
     row.reserve(model_.columnCount());
     for (int c = 0; c < model_.columnCount(); ++c)
-        row << model_.cell(c, 0);
+        row << model_.cell(c, 0).trimmed();
     return row;
 }
 
@@ -420,7 +420,7 @@ tabletext::Table TStringGrid::bodyTexts() const
         QStringList row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row << model_.cell(c, r);
+            row << model_.cell(c, r).trimmed();
         rows << row;
     }
     return rows;

@@ -98,7 +98,8 @@ public:
 
     // --- Spreadsheets
     // The heading row (empty for a grid without one) and the body's rows,
-    // every column, heading column included.
+    // every column, heading column included; each cell as shown, without
+    // the blanks that pad it (" $1,031.86" is "$1,031.86").
     QStringList headingTexts() const;
     tabletext::Table bodyTexts() const;
     // A column whose cells stay text in a CSV file even where they read as

@@ -89,13 +89,16 @@ QStringList rowOf(const TStringGrid* grid, int row)
 }
 
 // The grid's rows `first`..`last` (0: the heading row), the columns given
-// (all when empty), as tab-separated lines.
+// (all when empty), as tab-separated lines of the cells without the blanks
+// that pad them.
 QString linesOf(const TStringGrid* grid, int first, int last, const QList<int>& columns = {})
 {
     QString out;
     for (int r = first; r <= last; ++r) {
         QStringList cells;
-        const QStringList row = rowOf(grid, r);
+        QStringList row = rowOf(grid, r);
+        for (QString& cell : row)
+            cell = cell.trimmed();
         if (columns.isEmpty())
             cells = row;
         else
@@ -294,7 +297,7 @@ void TestTableExport::exportEachPagesTable()
     // the number it shows.
     for (int r = 1; r < back.size(); ++r)
         for (int c = 0; c < g->colCount(); ++c) {
-            const QString shown = g->cell(c, r);
+            const QString shown = g->cell(c, r).trimmed();
             const QString written = back[r][c];
             if (written == shown || written == QLatin1Char('\'') + shown)
                 continue;
