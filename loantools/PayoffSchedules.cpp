@@ -57,7 +57,6 @@ constexpr int MonthlyWidths[] = {50, 68, 108, 108, 108, 108, 108, 110};
 constexpr int AnnualFirstWidth = 50;
 constexpr int AnnualWidth = 175;
 
-
 // The hourglass while a grid fills; the default cursor again afterwards,
 // errors included.
 class BusyCursor {

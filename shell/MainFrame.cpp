@@ -274,8 +274,8 @@ void TfrmMain::buildMenus()
     mnuFileExportPdf_ = addMenuItem(file, QStringLiteral("mnuFileExportPdf"), QStringLiteral("Export Report as PDF ..."));
     mnuFileExportPdf_->setEnabled(false);
     connect(mnuFileExportPdf_, &QAction::triggered, this, [this] { ExportActiveReportAs(*this); });
-    // The table export follows the page on show and, on a page whose table
-    // changes with its view, is brought up to date as the menu opens.
+    // The table export follows the page on show, and is brought up to date
+    // again as the menu opens, for a page whose table comes and goes.
     mnuFileExportCsv_ = addMenuItem(file, QStringLiteral("mnuFileExportCsv"), QStringLiteral("Export Table as CSV ..."));
     mnuFileExportCsv_->setEnabled(false);
     connect(mnuFileExportCsv_, &QAction::triggered, this, [this] { ExportActiveTableAs(*this); });
