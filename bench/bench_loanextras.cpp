@@ -1,15 +1,21 @@
 // Times the payoff schedule page's extras on a 9999-payment schedule with a
 // prepayment on every payment: the savings of the extra payments with the
 // chart's series, the savings line and chart data, the CSV of the monthly
-// grid, its clipboard text, and one paint of the chart into an image.
-// Prints milliseconds per run; run by hand.
+// grid, its clipboard text, and one paint of the chart into an image; then
+// the same through the page's controls: the views' update of the savings
+// line and the chart, and the grid's CSV and clipboard texts read from its
+// cells. Prints milliseconds per run; run by hand.
 
 #include "bench/BenchTiming.h"
 #include "loantools/LoanExtras.h"
+#include "loantools/ScheduleViews.h"
 #include "loantools/math/ScheduleMath.h"
+#include "kit/StringGrid.h"
+#include "kit/TableExport.h"
 #include "kit/tabletext/TableText.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPushButton>
 #include <QImage>
 #include <QPainter>
 
@@ -42,7 +48,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
 
     // 1,000,000.00 at 1 % over 9999 months with 0.01 extra on every
     // payment: nearly every row is still listed.
@@ -82,5 +88,26 @@ int main(int argc, char** argv)
     std::printf("%-62s %8.2f ms\n", "clipboard text of the whole monthly grid", clipboardTime);
     std::printf("%-62s %8.2f ms\n", "(the monthly grid's texts themselves, as the page writes them)", gridTime);
     std::printf("%-62s %8.2f ms\n", "one paint of the chart into a 1200 x 700 image", paintTime);
+
+    // The page's controls: the grids, the view switch and the extras.
+    QWidget page;
+    auto* monthly = new TStringGrid(QStringLiteral("grdMonthlyAmortization"), schedule::MonthlyColumns, 1, 0, 1, &page);
+    auto* annual = new TStringGrid(QStringLiteral("grdAnnualAmortization"), schedule::AnnualColumns, 1, 0, 1, &page);
+    monthly->setWholeRowSelection(true);
+    monthly->setRowCount(static_cast<int>(grid.size()) + 1);
+    monthly->cells().setRow(0, schedule::monthlyHeadings());
+    for (int r = 0; r < static_cast<int>(grid.size()); ++r)
+        monthly->cells().setRow(r + 1, grid[r]);
+    ScheduleViews views(&page, monthly, annual, new QPushButton(&page));
+    const double viewsTime = millisecondsPerRun([&] { views.showSchedule(schedule); });
+    const double gridCsvTime = millisecondsPerRun([&] { (void)tabletext::csvBytes(gridCsv(*monthly)); });
+    const double gridClipboardTime = millisecondsPerRun([&] { (void)monthly->clipboardText(); });
+    monthly->selectAll();
+    const double selectionTime = millisecondsPerRun([&] { (void)monthly->clipboardText(); });
+    std::printf("\nthrough the page's controls:\n");
+    std::printf("%-62s %8.2f ms   (target: under 20 ms)\n", "the savings line and the chart shown (ScheduleViews)", viewsTime);
+    std::printf("%-62s %8.2f ms   (target: under 100 ms)\n", "CSV of the monthly grid read from its cells", gridCsvTime);
+    std::printf("%-62s %8.2f ms\n", "Copy with nothing selected: the whole grid", gridClipboardTime);
+    std::printf("%-62s %8.2f ms\n", "Copy of every row selected", selectionTime);
     return 0;
 }

@@ -203,6 +203,7 @@ void PayoffPlanPage::buildTabs()
     }
     debtList_->setGeometry(4, 4, width + 2 * debtList_->frameWidth() + 18, 270);
     debtList_->cells().setCellAlignment(Qt::AlignCenter);
+    debtList_->setTextColumn(1); // a creditor's name stays text, whatever it reads as
     setHint(debtList_, QStringLiteral("Your debts in the order the money left over goes to them, and the month "
                                       "each one is paid off."));
     const int buttonsLeft = debtList_->geometry().right() + 10;
@@ -461,6 +462,13 @@ std::optional<ReportDeclaration> PayoffPlanPage::reportDeclaration() const
     report.addPicture(QStringLiteral("picOwed"), chartData_);
     report.gridControl = QStringLiteral("grdPPMonthly");
     return report;
+}
+
+std::optional<PageTable> PayoffPlanPage::tableForExport() const
+{
+    if (tabs_->currentWidget() == debtList_->parentWidget())
+        return PageTable{debtList_, QStringLiteral("Payoff Plan Debts")};
+    return PageTable{months_, QStringLiteral("Payoff Plan by Month")};
 }
 
 } // namespace larkspan

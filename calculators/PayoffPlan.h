@@ -58,6 +58,9 @@ public:
     void recalculateAfterReset(ResetChoice choice) override;
     void calculationFileApplied() override;
     std::optional<ReportDeclaration> reportDeclaration() const override;
+    // The debts while their tab shows; else the plan month by month, which
+    // the chart draws.
+    std::optional<PageTable> tableForExport() const override;
 
     // What the last calculation planned.
     const payoffplan::PlanInputs& planInputs() const { return inputs_; }

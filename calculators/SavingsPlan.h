@@ -28,6 +28,10 @@ public:
     ValueSet resetValues(ResetChoice choice) const override;
     void recalculateAfterReset(ResetChoice choice) override;
     std::optional<ReportDeclaration> reportDeclaration() const override;
+    std::optional<PageTable> tableForExport() const override
+    {
+        return PageTable{grdFV_, QStringLiteral("Savings Plan Table")};
+    }
     void windowActivated() override;
 
 protected:

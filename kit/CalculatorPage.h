@@ -15,8 +15,16 @@
 namespace larkspan {
 
 struct AppState;
+class TStringGrid;
 
 enum class ResetChoice { Zero, Samples };
+
+// A table a page offers to spreadsheets: its grid, and the file name
+// (without extension) that "Export Table as CSV ..." suggests.
+struct PageTable {
+    const TStringGrid* grid = nullptr;
+    QString fileName;
+};
 
 class CalculatorPage : public QWidget {
     Q_OBJECT
@@ -59,6 +67,11 @@ public:
     // mapping from the report's objects to the page's controls; nothing for
     // a page without a report.
     virtual std::optional<ReportDeclaration> reportDeclaration() const { return std::nullopt; }
+
+    // Spreadsheets: the table "Export Table as CSV ..." writes, the grid on
+    // show (where a chart shows, the grid it is drawn from); nothing for a
+    // page without a grid. Every grid copies to the clipboard by itself.
+    virtual std::optional<PageTable> tableForExport() const { return std::nullopt; }
 
 protected:
     ShellServices& shell() const { return shell_; }

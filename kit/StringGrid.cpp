@@ -2,8 +2,13 @@
 
 #include "kit/Theme.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace larkspan {
@@ -196,7 +201,7 @@ TStringGrid::TStringGrid(const QString& objectName, int columns, int rows, int f
     model_.resize(columns, rows);
     setModel(&model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setMouseTracking(true);
     setWordWrap(false);
@@ -220,6 +225,16 @@ TStringGrid::TStringGrid(const QString& objectName, int columns, int rows, int f
     setDefaultColWidth(defaultColWidth_);
     setDefaultRowHeight(defaultRowHeight_);
     applyFixedLayout();
+
+    copy_ = new QAction(QStringLiteral("&Copy"), this);
+    copy_->setObjectName(QStringLiteral("actCopy"));
+    copy_->setShortcut(QKeySequence::Copy);
+    copy_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(copy_);
+    connect(copy_, &QAction::triggered, this, [this] { copyToClipboard(false); });
+    copyTable_ = new QAction(QStringLiteral("Copy &Whole Table"), this);
+    copyTable_->setObjectName(QStringLiteral("actCopyTable"));
+    connect(copyTable_, &QAction::triggered, this, [this] { copyToClipboard(true); });
 }
 
 void TStringGrid::applyFixedLayout()
@@ -381,6 +396,92 @@ void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     QTableView::currentChanged(current, previous);
     if (boldFocused_)
         model_.setBoldCell(current.column(), current.row());
+}
+
+// ---------------------------------------------------------- spreadsheets
+
+QStringList TStringGrid::headingTexts() const
+{
+    QStringList row;
+    if (fixedRows_ == 0 || model_.rowCount() == 0)
+        return row;
+    row.reserve(model_.columnCount());
+    for (int c = 0; c < model_.columnCount(); ++c)
+        row << model_.cell(c, 0).trimmed();
+    return row;
+}
+
+tabletext::Table TStringGrid::bodyTexts() const
+{
+    tabletext::Table rows;
+    const int columns = model_.columnCount();
+    rows.reserve(std::max(0, model_.rowCount() - fixedRows_));
+    for (int r = fixedRows_; r < model_.rowCount(); ++r) {
+        QStringList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << model_.cell(c, r).trimmed();
+        rows << row;
+    }
+    return rows;
+}
+
+void TStringGrid::setTextColumn(int column)
+{
+    textColumns_.push_back(column);
+}
+
+std::vector<tabletext::ColumnKind> TStringGrid::columnKinds() const
+{
+    std::vector<tabletext::ColumnKind> kinds(static_cast<std::size_t>(std::max(0, model_.columnCount())),
+                                             tabletext::ColumnKind::Auto);
+    for (const int c : textColumns_)
+        if (c >= 0 && c < static_cast<int>(kinds.size()))
+            kinds[static_cast<std::size_t>(c)] = tabletext::ColumnKind::Text;
+    return kinds;
+}
+
+QString TStringGrid::clipboardText(bool wholeTable) const
+{
+    std::vector<tabletext::Cell> selected;
+    if (!wholeTable && selectionModel()) {
+        const bool wholeRows = selectionBehavior() == QAbstractItemView::SelectRows;
+        // Hidden rows and columns (the headings) are never among these.
+        for (const QModelIndex& i : selectedIndexes()) {
+            selected.push_back({i.row() - fixedRows_, i.column()});
+            if (wholeRows && fixedColumns_ > 0)
+                selected.push_back({i.row() - fixedRows_, 0});
+        }
+    }
+    return tabletext::clipboardText(headingTexts(), bodyTexts(), selected);
+}
+
+void TStringGrid::copyToClipboard(bool wholeTable)
+{
+    QGuiApplication::clipboard()->setText(clipboardText(wholeTable));
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event)
+{
+    // The view's own Copy takes only the current cell.
+    if (event->matches(QKeySequence::Copy)) {
+        copyToClipboard(false);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The grid's own menu; the page's menu stays outside the grids.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuGridCopy"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(copy_);
+    menu->addAction(copyTable_);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace larkspan

@@ -6,12 +6,20 @@
 // Qt::BackgroundRole. The heading row and column are model row 0 and
 // column 0; the view shows them in its header bars so they stay in place
 // while the body scrolls.
+//
+// Every grid copies to spreadsheets: Ctrl+C and the grid's own right-click
+// menu ("Copy", "Copy Whole Table") put tab-separated text on the
+// clipboard, the cells as shown. Several cells or rows can be selected
+// (Shift, Ctrl, dragging, Ctrl+A).
+
+#include "kit/tabletext/TableText.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
 #include <QVector>
 
+class QAction;
 class QLabel;
 
 namespace larkspan {
@@ -88,6 +96,22 @@ public:
     // The cell under a position of the viewport, (-1, -1) outside the cells.
     QPoint mouseToCell(const QPoint& viewportPosition) const;
 
+    // --- Spreadsheets
+    // The heading row (empty for a grid without one) and the body's rows,
+    // every column, heading column included; each cell as shown, without
+    // the blanks that pad it (" $1,031.86" is "$1,031.86").
+    QStringList headingTexts() const;
+    tabletext::Table bodyTexts() const;
+    // A column whose cells stay text in a CSV file even where they read as
+    // numbers (a creditor's name).
+    void setTextColumn(int column);
+    std::vector<tabletext::ColumnKind> columnKinds() const;
+    // What Copy puts on the clipboard: the selected cells (in a grid that
+    // selects whole rows, the rows with their heading cell); the heading
+    // row and the whole body when nothing is selected or `wholeTable`.
+    QString clipboardText(bool wholeTable = false) const;
+    void copyToClipboard(bool wholeTable = false);
+
 Q_SIGNALS:
     void cellClicked(int column, int row);
     void cellDoubleClicked(int column, int row);
@@ -100,6 +124,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void applyFixedLayout();
@@ -112,6 +138,9 @@ private:
     int defaultRowHeight_ = 24;
     bool boldFocused_ = false;
     QLabel* corner_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* copyTable_ = nullptr;
+    std::vector<int> textColumns_;
 };
 
 } // namespace larkspan

@@ -61,6 +61,10 @@ public:
     void calculationFileApplied() override;
     // Defined with the other loan tool reports in LoanToolReports.cpp.
     std::optional<ReportDeclaration> reportDeclaration() const override;
+    std::optional<PageTable> tableForExport() const override
+    {
+        return PageTable{grdMG_, QStringLiteral("Loan Spread Table")};
+    }
 
     // Every control name the page's mode, recovery and sample tables use.
     static QStringList tableControlNames();

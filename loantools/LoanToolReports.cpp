@@ -4,6 +4,8 @@
 
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
+#include "loantools/ScheduleViews.h"
+#include "kit/ChartView.h"
 #include "kit/AppState.h"
 #include "kit/EditField.h"
 #include "kit/RadioGroup.h"
@@ -114,13 +116,18 @@ std::optional<ReportDeclaration> LoanCalculatorPage::reportDeclaration() const
     return report.add(Totals);
 }
 
-// The schedule on show: the monthly report while the monthly grid is
-// visible, else the annual one while the annual grid is; nothing when
-// neither is. The loan's figures are the page's labels as shown.
+// The view on show: the chart's report while the chart is visible, the
+// monthly schedule while the monthly grid is, else the annual one while
+// the annual grid is; nothing when none is. The loan's figures are the
+// page's labels as shown; the savings line is empty, and takes no room,
+// without prepayments.
 std::optional<ReportDeclaration> AmortizationPage::reportDeclaration() const
 {
     ReportDeclaration report;
-    if (grdMonthly_->isVisibleTo(this)) {
+    if (views_->chartView()->isVisibleTo(this)) {
+        report.templateName = QStringLiteral("frxAmortChart");
+        report.addPicture(QStringLiteral("picSchedule"), views_->chart());
+    } else if (grdMonthly_->isVisibleTo(this)) {
         report.templateName = QStringLiteral("frxAmortMonthly");
         report.gridControl = grdMonthly_->objectName();
     } else if (grdAnnual_->isVisibleTo(this)) {
@@ -134,8 +141,16 @@ std::optional<ReportDeclaration> AmortizationPage::reportDeclaration() const
         {"lblInterestRate", "lblAmortizationRate", ValueFormat::Label},
         {"lblTerm", "lblAmortizationTerm", ValueFormat::Label},
         {"lblPayment", "lblAmortizationPayment", ValueFormat::Label},
+        {"lblSavings", "lblAmortizationSavings", ValueFormat::Label},
     };
     return report.add(Figures);
+}
+
+std::optional<PageTable> AmortizationPage::tableForExport() const
+{
+    const TStringGrid* grid = views_->tableGrid();
+    return PageTable{grid, grid == grdAnnual_ ? QStringLiteral("Annual Amortization Schedule")
+                                              : QStringLiteral("Monthly Amortization Schedule")};
 }
 
 } // namespace larkspan

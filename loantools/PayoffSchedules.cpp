@@ -2,6 +2,7 @@
 
 #include "engine/Errors.h"
 #include "loantools/ExtraPaymentPanel.h"
+#include "loantools/ScheduleViews.h"
 #include "loantools/math/ScheduleMath.h"
 #include "resources/Artwork.h"
 #include "kit/amounts/AmountText.h"
@@ -56,11 +57,6 @@ constexpr int MonthlyWidths[] = {50, 68, 108, 108, 108, 108, 108, 110};
 constexpr int AnnualFirstWidth = 50;
 constexpr int AnnualWidth = 175;
 
-const QString ViewAnnual = QStringLiteral("View Annual Amortization Schedule");
-const QString ViewMonthly = QStringLiteral("View Monthly Amortization Schedule");
-const QString HintAnnual = QStringLiteral("Click for Annual Amortization Report ...");
-const QString HintMonthly = QStringLiteral("Click for Monthly Amortization Report ...");
-
 // The hourglass while a grid fills; the default cursor again afterwards,
 // errors included.
 class BusyCursor {
@@ -85,12 +81,14 @@ AmortizationPage::AmortizationPage(ShellServices& shell, QWidget* parent)
     buildControls();
     buildExtraPanel();
     buildGrids();
+    views_ = new ScheduleViews(this, grdMonthly_, grdAnnual_, btnAnnualMonthly_);
     FormatAmortizationGrids();
 }
 
 void AmortizationPage::buildLabels()
 {
-    constexpr int perColumn = 5, rowH = 19, top = 24;
+    // Rows of 17 leave room under the figures for the savings line.
+    constexpr int perColumn = 5, rowH = 17, top = 24;
     for (int i = 0; i < static_cast<int>(std::size(ScenarioLabels)); ++i) {
         const ScenarioLabel& s = ScenarioLabels[i];
         const int column = i / perColumn;
@@ -124,8 +122,8 @@ void AmortizationPage::buildControls()
     btnCalculate_ = placeButton(this, QStringLiteral("Update the Amortization Schedule"), {586, 72, 196, 25},
                                 QStringLiteral("btnCalculate"));
     btnAddExtra_ = placeButton(this, QStringLiteral("Add Prepayments"), {586, 101, 196, 25}, QStringLiteral("btnAddExtra"));
-    btnAnnualMonthly_ = placeButton(this, ViewAnnual, {8, 494, 250, 28}, QStringLiteral("btnAnnualMonthly"));
-    setHint(btnAnnualMonthly_, HintAnnual);
+    // Its caption and hint are the views' (ScheduleViews).
+    btnAnnualMonthly_ = placeButton(this, QString(), {8, 494, 250, 28}, QStringLiteral("btnAnnualMonthly"));
     btnReturn_ = placeButton(this, QStringLiteral("Back to Consolidation Comparisons"), {552, 494, 228, 28},
                              QStringLiteral("btnReturnToConsolidationComparisons"));
     btnReturn_->setIcon(artwork::toolIcon(artwork::tools::Previous, QStringLiteral("go-previous")));
@@ -133,7 +131,6 @@ void AmortizationPage::buildControls()
     connect(cbMonth_, &QComboBox::currentTextChanged, this, [this] { cbMonthChange(); });
     connect(btnCalculate_, &QPushButton::clicked, this, [this] { CalcAmortization(); });
     connect(btnAddExtra_, &QPushButton::clicked, this, [this] { btnExtraClick(); });
-    connect(btnAnnualMonthly_, &QPushButton::clicked, this, [this] { btnAnnualMonthlyClick(); });
     connect(btnReturn_, &QPushButton::clicked, this, &AmortizationPage::returnToCalculatorRequested);
 }
 
@@ -253,6 +250,7 @@ void AmortizationPage::SetupAmort()
         clearGrid(grdMonthly_, schedule::monthlyHeadings());
         clearGrid(grdAnnual_, schedule::annualHeadings());
     }
+    views_->showSchedule(*s.Schedule);
     cbMonth_->setCurrentText(s.TodayMonthShort);
     edtYear_->setValue(s.TodayYear);
     CreatePrepaymentList();
@@ -356,10 +354,7 @@ void AmortizationPage::CalcAmortization()
 
 void AmortizationPage::showMonthlyView()
 {
-    grdMonthly_->show();
-    grdAnnual_->hide();
-    btnAnnualMonthly_->setText(ViewAnnual);
-    setHint(btnAnnualMonthly_, HintAnnual);
+    views_->show(ScheduleViews::View::Monthly);
 }
 
 void AmortizationPage::FillGrdMonthlyAmortization()
@@ -386,7 +381,10 @@ void AmortizationPage::FillGrdMonthlyAmortization()
         grdMonthly_->cells().setRow(written, *row);
     }
     grdMonthly_->setRowCount(written + 1);
-    grdMonthly_->show();
+    // The savings line and the chart follow the rows; the view on show
+    // stays, so that a print follows what the user sees.
+    views_->showSchedule(m);
+    views_->show(views_->view());
 }
 
 void AmortizationPage::FillGrdAnnualAmortization()
@@ -459,14 +457,7 @@ bool AmortizationPage::closeExtraPanel()
 
 void AmortizationPage::btnAnnualMonthlyClick()
 {
-    if (btnAnnualMonthly_->text() != ViewAnnual) {
-        showMonthlyView();
-    } else {
-        btnAnnualMonthly_->setText(ViewMonthly);
-        grdAnnual_->show();
-        grdMonthly_->hide();
-        setHint(btnAnnualMonthly_, HintMonthly);
-    }
+    views_->annualMonthlyClicked();
 }
 
 void AmortizationPage::cbMonthChange()
@@ -505,6 +496,7 @@ void AmortizationPage::RestoreZeroValues()
             grid->cells().clearTexts();
             grid->cells().clearCellColors();
         }
+        views_->showSchedule(*s.Schedule);
     }
 
     CreatePrepaymentList();

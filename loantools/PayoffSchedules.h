@@ -1,7 +1,8 @@
 #pragma once
 // The page "pgAmortization": the payoff schedule of the loan scenario that
 // a double-click on the loan spread table chose, as a monthly and an annual
-// grid, with a panel that adds prepayments. It builds the main window's one
+// grid and a chart (ScheduleViews), with a panel that adds prepayments and
+// a line that says what they save. It builds the main window's one
 // TMortgage (AppState::Schedule) and keeps the prepayments by payment number
 // in the main window's hidden memo memPrepayments.
 
@@ -16,6 +17,7 @@ class QPushButton;
 namespace larkspan {
 
 class ExtraPaymentPanel;
+class ScheduleViews;
 class TEditField;
 class TStringGrid;
 
@@ -58,6 +60,8 @@ public:
     void calculationFileClosed() override;
     // Defined with the other loan tool reports in LoanToolReports.cpp.
     std::optional<ReportDeclaration> reportDeclaration() const override;
+    // The schedule on show, or while the chart shows the one it returns to.
+    std::optional<PageTable> tableForExport() const override;
 
     // TMortgageObserver
     void information(const std::string& text) override;
@@ -89,6 +93,7 @@ private:
     ExtraPaymentPanel* pnlExtraPrincipal_ = nullptr;
     TStringGrid* grdMonthly_ = nullptr;
     TStringGrid* grdAnnual_ = nullptr;
+    ScheduleViews* views_ = nullptr;
 };
 
 } // namespace larkspan

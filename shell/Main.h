@@ -99,6 +99,9 @@ public:
     void MnuFileExitClick();
     // The printer set-up dialog; its choice is the printer of every report.
     void MnuFilePrintSetupClick();
+    // "Export Table as CSV ..." is enabled where the page on show has a
+    // table (CalculatorPage::tableForExport).
+    void updateTableExport();
 
     // Help, online and information commands (MainInfo.cpp): the About and
     // Disclaimer windows, and the web and mail address chosen by the sender,
@@ -188,6 +191,7 @@ private:
     QAbstractButton* btnExit_ = nullptr;
     QAction* mnuFilePrint_ = nullptr;
     QAction* mnuFileExportPdf_ = nullptr;
+    QAction* mnuFileExportCsv_ = nullptr;
     QMenu* mnuPopCalcs_ = nullptr;
     QMenu* mnuPopReset_ = nullptr;
     QMenu* mnuPopup_ = nullptr;

@@ -23,6 +23,7 @@
 #include "kit/Hints.h"
 #include "kit/Pages.h"
 #include "kit/Placed.h"
+#include "kit/TableExport.h"
 #include "kit/Theme.h"
 
 #include <QLabel>
@@ -273,6 +274,13 @@ void TfrmMain::buildMenus()
     mnuFileExportPdf_ = addMenuItem(file, QStringLiteral("mnuFileExportPdf"), QStringLiteral("Export Report as PDF ..."));
     mnuFileExportPdf_->setEnabled(false);
     connect(mnuFileExportPdf_, &QAction::triggered, this, [this] { ExportActiveReportAs(*this); });
+    // The table export follows the page on show, and is brought up to date
+    // again as the menu opens, for a page whose table comes and goes.
+    mnuFileExportCsv_ = addMenuItem(file, QStringLiteral("mnuFileExportCsv"), QStringLiteral("Export Table as CSV ..."));
+    mnuFileExportCsv_->setEnabled(false);
+    connect(mnuFileExportCsv_, &QAction::triggered, this, [this] { ExportActiveTableAs(*this); });
+    connect(nbkMain_, &QStackedWidget::currentChanged, this, &TfrmMain::updateTableExport);
+    connect(file, &QMenu::aboutToShow, this, &TfrmMain::updateTableExport);
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("MnuFileExit"), QStringLiteral("E&xit")), &QAction::triggered, this, &TfrmMain::MnuFileExitClick);
 
@@ -344,6 +352,11 @@ void TfrmMain::buildMenus()
 void TfrmMain::MnuFilePrintSetupClick()
 {
     SetUpPrinter(*this);
+}
+
+void TfrmMain::updateTableExport()
+{
+    mnuFileExportCsv_->setEnabled(activePageHasTable(*this));
 }
 
 void TfrmMain::btnCalculatorsClick()

@@ -138,7 +138,7 @@ private Q_SLOTS:
     }
 
     // Every report mapping of every page, in each state that changes it (the
-    // chart's four compute choices, the schedule's two views): the template
+    // chart's four compute choices, the schedule's three views): the template
     // exists and prints that page, every mapped object and picture is in it,
     // every source control reads in its format, and the grid is a grid the
     // template has a table for. Together the pages declare every report.
@@ -158,10 +158,11 @@ private Q_SLOTS:
                     take();
                 }
             } else if (page->pageName() == pages::Amortization) {
-                auto* view = page->findChild<QPushButton*>(QStringLiteral("btnAnnualMonthly"));
-                for (int i = 0; i < 2; ++i) {
+                // Monthly, annual, then the chart.
+                take();
+                for (const char* button : {"btnAnnualMonthly", "btnAmortizationChart"}) {
+                    page->findChild<QPushButton*>(QLatin1String(button))->click();
                     take();
-                    view->click();
                 }
             } else {
                 take();

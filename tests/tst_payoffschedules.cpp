@@ -4,6 +4,7 @@
 // prepayment list against the line-by-line one.
 
 #include "support/Fixtures.h"
+#include "support/Schedules.h"
 #include "support/TestMain.h"
 
 #include "loantools/LoanCalculator.h"
@@ -27,38 +28,11 @@ using namespace larkspan;
 
 namespace {
 
-using Inputs = QList<QPair<QString, QString>>;
-
-// The calculator in `mode`, monthly, with the inputs typed (an "rg" name
-// chooses that group's item instead).
-void setUpCalculator(test::MainWindowFixture& fx, int mode, const Inputs& inputs)
-{
-    fx.click(QStringLiteral("btnCompareConsolidationLoans"));
-    fx.field<QComboBox>(QStringLiteral("cbFrequency"))->setCurrentText(QStringLiteral("Monthly 12"));
-    fx.field<TRadioGroup>(QStringLiteral("rgCalculate"))->setItemIndex(mode);
-    for (const auto& [name, text] : inputs) {
-        if (name.startsWith(QLatin1String("rg")))
-            fx.field<TRadioGroup>(name)->setItemIndex(text.toInt());
-        else
-            fx.typeAndLeave(name, text);
-    }
-}
-
-void doubleClickCell(TStringGrid* grid, int column, int row)
-{
-    const QPoint at = grid->visualRect(grid->model()->index(row, column)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-}
-
-// The sample loan's schedule, started in `month` 2009.
-void openSampleSchedule(test::MainWindowFixture& fx, const QString& month)
-{
-    setUpCalculator(fx, 0, {{"edtLoan", "50000"}, {"edtInterest", "8.75"}, {"edtTerm", "60"}});
-    fx.field<QComboBox>(QStringLiteral("cbMonth"))->setCurrentText(month);
-    fx.field<TEditField>(QStringLiteral("edtYear"))->setValue(2009);
-    doubleClickCell(fx.field<TStringGrid>(QStringLiteral("grdMG")), 5, 8);
-}
+using test::applyExtra;
+using test::doubleClickCell;
+using test::Inputs;
+using test::openSampleSchedule;
+using test::setUpCalculator;
 
 QStringList rowOf(const TStringGrid* grid, int row)
 {
@@ -66,16 +40,6 @@ QStringList rowOf(const TStringGrid* grid, int row)
     for (int c = 0; c < grid->colCount(); ++c)
         out << grid->cell(c, row);
     return out;
-}
-
-void applyExtra(test::MainWindowFixture& fx, const QString& radio, int from, int to, double amount)
-{
-    fx.click(QStringLiteral("btnAddExtra"));
-    fx.field<QRadioButton>(radio)->click();
-    fx.field<TEditField>(QStringLiteral("edtFromPayment"))->setValue(from);
-    fx.field<TEditField>(QStringLiteral("edtToPayment"))->setValue(to);
-    fx.field<TEditField>(QStringLiteral("edtExtraAmount"))->setValue(amount);
-    fx.click(QStringLiteral("btnApplyExtra"));
 }
 
 class RecordingObserver final : public TMortgageObserver {

@@ -101,6 +101,8 @@ private slots:
     void emptyGridPrintsNoTable();
     void textBoxes();
     void growingBoxPushesDownWhatLiesBelow();
+    void boxWithoutHeightTakesRoomOnlyWithText_data();
+    void boxWithoutHeightTakesRoomOnlyWithText();
     void paintsOnAnyPainter();
     void picturesDrawTheirChart();
     void pdfKeepsPaperAndText_data();
@@ -329,6 +331,45 @@ void TestReportEngine::growingBoxPushesDownWhatLiesBelow()
     QVERIFY(std::abs(page.findText(QStringLiteral("lblBeside"))->origin.y() - (FirstBandTop + 10 + measure.ascent({13}))) < 0.01);
     // The band grew by as much, so the header follows further down.
     QVERIFY(page.bands.at(1).top > FirstBandTop + TitleHeight);
+}
+
+// A line that some reports write (the schedules' savings line): a growing
+// box of no height between the figures and the rule under them, which
+// moves down by the line's height when it has text.
+void TestReportEngine::boxWithoutHeightTakesRoomOnlyWithText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("one line") << QStringLiteral("Extra payments save $1,234.56");
+}
+
+void TestReportEngine::boxWithoutHeightTakesRoomOnlyWithText()
+{
+    QFETCH(QString, text);
+    ReportTemplate t = gridTemplate();
+    Band& header = *t.band(BandKind::PageHeader);
+    TextBox line = box(QStringLiteral("lblLine"), {43, 28, 300, 0}, text, FontSpec{12});
+    line.grows = true;
+    header.texts.push_back(line);
+    header.rules.push_back(Rule{QStringLiteral("LineUnder"), 30, 43, 730});
+
+    const LaidOutPage page = layOut(t, CrossTableData::fromGrid(numberedGrid(3))).pages.front();
+    const double headerTop = FirstBandTop + TitleHeight;
+    const PlacedRule* rule = page.findRule(QStringLiteral("LineUnder"));
+    QVERIFY(rule);
+    QCOMPARE(page.textOf(QStringLiteral("lblLine")), text);
+    if (text.isEmpty()) {
+        // Nothing moves: the band keeps its design.
+        QCOMPARE(rule->line.y1(), headerTop + 30);
+        QCOMPARE(page.bands.at(1).height, HeaderHeight);
+        return;
+    }
+    // The rule keeps its distance below the line, which makes room for itself.
+    const TextMeasure measure;
+    const double lineHeight = measure.ascent({12}) + measure.descent({12});
+    QVERIFY(std::abs(rule->line.y1() - (headerTop + 30 + lineHeight)) < 0.01);
+    QVERIFY(std::abs(page.bands.at(1).height - (HeaderHeight + lineHeight)) < 0.01);
+    QVERIFY(std::abs(page.findText(QStringLiteral("lblLine"))->origin.y() - (headerTop + 28 + measure.ascent({12}))) < 0.01);
 }
 
 void TestReportEngine::paintsOnAnyPainter()

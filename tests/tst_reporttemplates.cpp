@@ -114,6 +114,9 @@ std::vector<Expected> expectedPositions(ReportId id)
     case ReportId::PayoffPlan:
         add({{"Plan", 'L', 43, 16 + 60}, {"Debt-free", 'L', 43, 16 + 243}, {"Creditor", 'L', 88, 16 + 642}});
         break;
+    case ReportId::ScheduleChart:
+        add({{"Loan", 'L', 43, 16 + 60}, {"Amount:", 'R', 122, 16 + 131 + 39}, {"$786.70", 'L', 694, 16 + 131 + 39}});
+        break;
     }
     return out;
 }
@@ -146,6 +149,8 @@ QStringList expectedTexts(ReportId id)
         return {"TOTAL INCOME", "Budget Balance:", "Extra Debt Payment 2"};
     case ReportId::PayoffPlan:
         return {"Own payments only", "Interest saved", "Auto Finance 20", "Paid Off", "Total Owed", "Dec 2054"};
+    case ReportId::ScheduleChart:
+        return {"Number of Payments:", "Extra payments save $1,204.51 in interest and 3 payments"};
     }
     return {};
 }
@@ -169,7 +174,7 @@ private slots:
 
 void TestReportTemplates::everyReportHasItsTemplate()
 {
-    QCOMPARE(reportTable().size(), std::size_t(12));
+    QCOMPARE(reportTable().size(), std::size_t(13));
     for (const ReportInfo& info : reportTable()) {
         const ReportTemplate t = templateFor(info.id);
         QCOMPARE(t.name, QString::fromLatin1(info.templateName));
@@ -272,26 +277,42 @@ void TestReportTemplates::textsShowWholeAndApart()
 
 void TestReportTemplates::schedulesFlowOverPages()
 {
-    for (const ReportId id : {ReportId::MonthlySchedule, ReportId::AnnualSchedule}) {
-        const int payments = id == ReportId::MonthlySchedule ? 360 : 12 * 100;
-        const CrossTableData cells = samples::sampleCells(id, payments);
-        const LaidOutReport report = layOut(samples::filledTemplate(id), cells);
-        QVERIFY(report.pages.size() >= 3);
-        int nextRow = 0;
-        for (std::size_t p = 0; p < report.pages.size(); ++p) {
-            const LaidOutPage& page = report.pages[p];
-            QCOMPARE(page.textOf(QStringLiteral("lblReportTitle")).isEmpty(), p != 0);
-            QCOMPARE(page.textOf(QStringLiteral("lblLoanAmount")), QStringLiteral("$100,000.00"));
-            QCOMPARE(page.textOf(QStringLiteral("Memo3")), QStringLiteral("Number of Payments:"));
-            QCOMPARE(page.textOf(QStringLiteral("lblApplicationTitle")), QStringLiteral("Larkspan 2.0"));
-            QVERIFY(!page.cells.empty());
-            QCOMPARE(page.cells.front().frame.left(), id == ReportId::MonthlySchedule ? 44.0 : 100.0);
-            for (const PlacedCell& cell : page.cells)
-                if (cell.column == 0)
-                    QCOMPARE(cell.row, nextRow++);
+    // Without prepayments the header has no savings line; with them every
+    // page shows it between the figures and the rule, and the table starts
+    // below that rule.
+    const QString savings = QStringLiteral("Extra payments save $912.40 in interest and 2 payments");
+    for (const ReportId id : {ReportId::MonthlySchedule, ReportId::AnnualSchedule})
+        for (const bool withSavings : {false, true}) {
+            const int payments = id == ReportId::MonthlySchedule ? 360 : 12 * 100;
+            const CrossTableData cells = samples::sampleCells(id, payments);
+            ReportTemplate filled = samples::filledTemplate(id);
+            if (withSavings)
+                QVERIFY(filled.setText(QStringLiteral("lblSavings"), savings));
+            const LaidOutReport report = layOut(filled, cells);
+            QVERIFY(report.pages.size() >= 3);
+            int nextRow = 0;
+            for (std::size_t p = 0; p < report.pages.size(); ++p) {
+                const LaidOutPage& page = report.pages[p];
+                QCOMPARE(page.textOf(QStringLiteral("lblReportTitle")).isEmpty(), p != 0);
+                QCOMPARE(page.textOf(QStringLiteral("lblLoanAmount")), QStringLiteral("$100,000.00"));
+                QCOMPARE(page.textOf(QStringLiteral("Memo3")), QStringLiteral("Number of Payments:"));
+                QCOMPARE(page.textOf(QStringLiteral("lblApplicationTitle")), QStringLiteral("Larkspan 2.0"));
+                QCOMPARE(page.textOf(QStringLiteral("lblSavings")), withSavings ? savings : QString());
+                QVERIFY(!page.cells.empty());
+                QCOMPARE(page.cells.front().frame.left(), id == ReportId::MonthlySchedule ? 44.0 : 100.0);
+                const double ruleY = page.findRule(QStringLiteral("Line2"))->line.y1();
+                QVERIFY(page.cells.front().frame.top() > ruleY);
+                if (withSavings) {
+                    const PlacedText* line = page.findText(QStringLiteral("lblSavings"));
+                    QVERIFY(line->origin.y() < ruleY);
+                    QVERIFY(line->origin.y() > page.findText(QStringLiteral("lblLoanAmount"))->origin.y() + 12);
+                }
+                for (const PlacedCell& cell : page.cells)
+                    if (cell.column == 0)
+                        QCOMPARE(cell.row, nextRow++);
+            }
+            QCOMPARE(nextRow, cells.rowCount());
         }
-        QCOMPARE(nextRow, cells.rowCount());
-    }
 }
 
 void TestReportTemplates::writesEachReport_data()

@@ -1,14 +1,18 @@
 // Saves a picture of the main window to a PNG file, optionally after
 // clicking buttons or menu items, clicking a picture, opening a menu,
-// double-clicking a grid's selected cell or showing a tab, each named by its
-// objectName, in the order given:
+// double-clicking a grid's selected cell, showing a tab or writing a value
+// into an edit field (NAME=VALUE), each named by its objectName, in the
+// order given:
 //   larkspan-screenshot [--dark] OUT.png [btnTallyYourLoanDebt | MnuHelpAbout | imgLogo | MnuHelp | mnuInternetTry]...
 //   larkspan-screenshot OUT.png btnPayoffPlan tabPPMonths
 //   larkspan-screenshot OUT.png btnCompareConsolidationLoans mnuResetSamples grdMG
+//   larkspan-screenshot OUT.png btnCompareConsolidationLoans mnuResetSamples grdMG btnAddExtra
+//       rbSinglePayment edtFromPayment=1 edtExtraAmount=1000 btnApplyExtra btnAmortizationChart
 // --dark shows the program in the theme's dark palette. On a display the
 // picture takes the main window and every menu or window open over it, as
 // the screen shows them; offscreen, the main window alone.
 #include "kit/Application.h"
+#include "kit/EditField.h"
 #include "kit/Theme.h"
 #include "shell/Main.h"
 
@@ -55,7 +59,12 @@ void send(QWidget* target, QEvent::Type type, const QPointF& at, Qt::MouseButton
 // Clicks, triggers or opens whatever carries `name`.
 void actOn(TfrmMain& window, const QString& name)
 {
-    if (auto* b = window.findChild<QAbstractButton*>(name))
+    if (const qsizetype equals = name.indexOf(QLatin1Char('=')); equals > 0) {
+        if (auto* field = window.findChild<larkspan::TEditField*>(name.left(equals)))
+            field->setValue(name.mid(equals + 1).toDouble());
+        else
+            std::fprintf(stderr, "no edit field named %s\n", qPrintable(name.left(equals)));
+    } else if (auto* b = window.findChild<QAbstractButton*>(name))
         b->click();
     else if (auto* grid = window.findChild<QAbstractItemView*>(name)) {
         QWidget* cells = grid->viewport();

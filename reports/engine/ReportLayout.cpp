@@ -51,7 +51,9 @@ bool overlapsHorizontally(double left, double right, double otherLeft, double ot
 
 // Grows the band's growing boxes to show all their lines. Where a grown box
 // would now reach an object below it, everything below the box's old bottom
-// moves down by the overlap, so the band keeps its arrangement.
+// moves down by the overlap, so the band keeps its arrangement. A box of no
+// height (a line only some reports write) makes room for all of its lines:
+// everything below it moves down by their height, keeping its distance.
 Band grownBand(const Band& design, const TextMeasure& measure)
 {
     Band band = design;
@@ -66,7 +68,8 @@ Band grownBand(const Band& design, const TextMeasure& measure)
         TextBox& box = band.texts[index];
         const BoxLines laid = breakBox(box, measure);
         const std::size_t n = laid.lines.size();
-        if (n == 0 || lineFits(n - 1, laid.spacing, box.font.height, box.rect.height()))
+        const bool designedEmpty = box.rect.height() <= 0;
+        if (n == 0 || (!designedEmpty && lineFits(n - 1, laid.spacing, box.font.height, box.rect.height())))
             continue;
         const double oldBottom = box.rect.bottom();
         box.rect.setHeight(laid.blockHeight);
@@ -87,7 +90,7 @@ Band grownBand(const Band& design, const TextMeasure& measure)
         if (band.cross)
             consider(band.cross->top, band.cross->left, band.cross->left + 1e9);
 
-        const double shift = newBottom - nearestBelow;
+        const double shift = designedEmpty ? newBottom - oldBottom : newBottom - nearestBelow;
         if (shift > 0) {
             for (std::size_t j = 0; j < band.texts.size(); ++j)
                 if (j != index && band.texts[j].rect.top() >= oldBottom - FitTolerance)

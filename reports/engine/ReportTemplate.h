@@ -50,7 +50,9 @@ struct TextBox {
     // Too long a text wraps at word boundaries; lines beyond the box's height
     // do not show unless the box grows.
     bool wordWrap = true;
-    // Extends downward to show all of its text.
+    // Extends downward to show all of its text. A growing box of no height
+    // takes room only when it has text: what lies below it in its band
+    // moves down by the height of its lines.
     bool grows = false;
     // A hidden object keeps its text but never prints.
     bool visible = true;

@@ -1,7 +1,8 @@
-// The templates of the loan tools: the loan spread chart and the monthly and
-// annual payoff schedules. Each prints a grid through the cross table of its
-// master data band; the schedules repeat the loan's figures in a page header
-// on every page.
+// The templates of the loan tools: the loan spread chart, the monthly and
+// annual payoff schedules and the schedule's chart. The first three print a
+// grid through the cross table of their master data band; the schedules
+// repeat the loan's figures in a page header on every page. The schedule's
+// chart prints the same figures above the picture of the loan.
 
 #include "reports/templates/ReportTemplates.h"
 #include "reports/templates/TemplateTable.h"
@@ -22,7 +23,11 @@ Band masterBand(double height, const CrossTable& cross)
     return band;
 }
 
-// The loan's figures between two rules, on every page of a schedule.
+// The loan's figures between two rules, on every page of a schedule, and
+// under them the line that says what the extra payments save. That line
+// is a growing box of no height: without prepayments it is empty and the
+// header keeps its design; with them it is the line under the figures, and
+// the rule and everything below move down to make room for it.
 struct ScheduleHeader {
     double height;
     double firstRuleTop;
@@ -30,7 +35,7 @@ struct ScheduleHeader {
     double secondRuleTop;
 };
 
-Band scheduleHeaderBand(const ScheduleHeader& h)
+void addScheduleFigures(Band& band, const ScheduleHeader& h)
 {
     const double t = h.pairsTop;
     const TextRow texts[] = {
@@ -42,19 +47,31 @@ Band scheduleHeaderBand(const ScheduleHeader& h)
         {"lblTerm", t, 523, 41, 16, 12, Bold, 'L'},
         {"Memo4", t, 585, 105, 16, 12, Plain, 'R', "Payment Amount:"},
         {"lblPayment", t, 694, 87, 16, 12, Bold, 'L'},
+        {"lblSavings", t + 14, 43, 730, 0, 12, Plain, 'C', nullptr, Grows},
     };
     const RuleRow rules[] = {
         {"Line3", h.firstRuleTop, 44, 730},
         {"Line2", h.secondRuleTop, 43, 730},
     };
+    addTexts(band, texts);
+    addRules(band, rules);
+}
+
+Band scheduleHeaderBand(const ScheduleHeader& h)
+{
     Band band;
     band.kind = BandKind::PageHeader;
     band.name = QStringLiteral("PageHeader1");
     band.height = h.height;
-    addTexts(band, texts);
-    addRules(band, rules);
+    addScheduleFigures(band, h);
     return band;
 }
+
+// The schedule's chart: the title block, the loan's figures as the
+// schedules print them, and the picture under them.
+constexpr double ChartFiguresTop = 131;
+constexpr double ChartPictureTop = ChartFiguresTop + 90;
+constexpr double ChartPictureHeight = 640;
 
 } // namespace
 
@@ -116,6 +133,17 @@ ReportTemplate annualScheduleTemplate()
     return assemble(QStringLiteral("frxAmortAnnual"), PaperSize::Letter,
                     {reportTitleBand(131, TitleBlock{43, 730, 60, std::nullopt}),
                      scheduleHeaderBand({78, 23, 39, 68}), masterBand(109, cross)});
+}
+
+ReportTemplate scheduleChartTemplate()
+{
+    Band title = reportTitleBand(ChartPictureTop + ChartPictureHeight, TitleBlock{43, 730, 60, std::nullopt});
+    addScheduleFigures(title, {0, ChartFiguresTop + 23, ChartFiguresTop + 39, ChartFiguresTop + 68});
+    PictureBox picture;
+    picture.name = QStringLiteral("picSchedule");
+    picture.rect = QRectF(43, ChartPictureTop, 730, ChartPictureHeight);
+    title.pictures.push_back(picture);
+    return assemble(QStringLiteral("frxAmortChart"), PaperSize::Letter, {std::move(title)});
 }
 
 } // namespace larkspan::reports

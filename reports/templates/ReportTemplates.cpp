@@ -8,7 +8,7 @@ namespace larkspan::reports {
 
 namespace {
 
-constexpr std::array<ReportInfo, 12> Reports{{
+constexpr std::array<ReportInfo, 13> Reports{{
     {ReportId::NetWorth, "frxDiscoverYourNetworth", "pgDiscoverYourNetWorth", PaperSize::Letter, "Net Worth Report"},
     {ReportId::Solutions, "frxSolutions", "pgSolutions", PaperSize::A4, "3 Debt Management Solutions"},
     {ReportId::LoanDebt, "frxTallyYourLoanDebt", "pgTallyYourLoanDebt", PaperSize::Letter, "List of Loan Debts"},
@@ -26,6 +26,7 @@ constexpr std::array<ReportInfo, 12> Reports{{
      "Explore A Savings Plan"},
     {ReportId::Budget, "frxCreateABudget", "pgCreateABudget", PaperSize::Letter, "Create A Budget"},
     {ReportId::PayoffPlan, "frxPayoffPlan", "pgPayoffPlan", PaperSize::Letter, "Plan Your Way Out of Debt"},
+    {ReportId::ScheduleChart, "frxAmortChart", "pgAmortization", PaperSize::Letter, "Loan Amortization Chart"},
 }};
 
 constexpr bool tableFollowsEnum()
@@ -84,6 +85,8 @@ ReportTemplate templateFor(ReportId id)
         return budgetTemplate();
     case ReportId::PayoffPlan:
         return payoffPlanTemplate();
+    case ReportId::ScheduleChart:
+        return scheduleChartTemplate();
     }
     return {};
 }

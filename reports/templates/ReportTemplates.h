@@ -25,6 +25,7 @@ enum class ReportId {
     SavingsPlan,         // frxExploreASavingsPlan
     Budget,              // frxCreateABudget
     PayoffPlan,          // frxPayoffPlan
+    ScheduleChart,       // frxAmortChart
 };
 
 struct ReportInfo {
@@ -58,6 +59,7 @@ ReportTemplate payoffOrSaveTemplate();
 ReportTemplate savingsPlanTemplate();
 ReportTemplate budgetTemplate();
 ReportTemplate payoffPlanTemplate();
+ReportTemplate scheduleChartTemplate();
 
 // Texts every report writes into its title block and page footer.
 QString applicationTitle();   // "Larkspan 2.0"

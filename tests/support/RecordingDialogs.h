@@ -20,6 +20,7 @@ public:
     QStringList messages;   // information boxes
     QStringList questions;  // Yes/No boxes
     QStringList fileDialogTitles;
+    QStringList savePathsOffered; // the name a save dialog suggests
     QList<int> helpTopics;
     QList<QUrl> urls;
     int helpClosed = 0;
@@ -55,9 +56,10 @@ public:
         fileDialogTitles << title;
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
-    QString saveFileName(const QString& title, const QString&, const QString&) override
+    QString saveFileName(const QString& title, const QString& initialPath, const QString&) override
     {
         fileDialogTitles << title;
+        savePathsOffered << initialPath;
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
     void showHelp(int context) override { helpTopics << context; }
@@ -97,6 +99,7 @@ public:
         messages.clear();
         questions.clear();
         fileDialogTitles.clear();
+        savePathsOffered.clear();
         helpTopics.clear();
         urls.clear();
         helpClosed = 0;
