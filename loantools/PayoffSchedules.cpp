@@ -8,6 +8,7 @@
 #include "kit/amounts/AmountText.h"
 #include "kit/amounts/Months.h"
 #include "kit/AppState.h"
+#include "kit/BusyCursor.h"
 #include "kit/ControlValues.h"
 #include "kit/Dialogs.h"
 #include "kit/EditField.h"
@@ -57,15 +58,6 @@ constexpr int MonthlyWidths[] = {50, 68, 108, 108, 108, 108, 108, 110};
 constexpr int AnnualFirstWidth = 50;
 constexpr int AnnualWidth = 175;
 
-// The hourglass while a grid fills; the default cursor again afterwards,
-// errors included.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 

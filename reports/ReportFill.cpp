@@ -3,6 +3,7 @@
 #include "reports/engine/ReportPainter.h"
 #include "reports/engine/ReportPreviewDialog.h"
 #include "reports/templates/ReportTemplates.h"
+#include "kit/BusyCursor.h"
 #include "kit/CalculatorPage.h"
 #include "kit/ReportDeclaration.h"
 #include "kit/ShellServices.h"
@@ -33,14 +34,6 @@ ReportValue valueOf(const CalculatorPage& page, const ReportItem& item)
     return *read;
 }
 
-// The hourglass while a long report is filled and laid out.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 
