@@ -58,7 +58,6 @@ constexpr int MonthlyWidths[] = {50, 68, 108, 108, 108, 108, 108, 110};
 constexpr int AnnualFirstWidth = 50;
 constexpr int AnnualWidth = 175;
 
-
 } // namespace
 
 AmortizationPage::AmortizationPage(ShellServices& shell, QWidget* parent)
