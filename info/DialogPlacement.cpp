@@ -1,9 +1,22 @@
 #include "info/DialogPlacement.h"
 
+#include "kit/Theme.h"
+
 #include <QWidget>
 #include <algorithm>
 
 namespace larkspan {
+
+void setUpInfoWindow(QWidget* window, const QString& objectName, const QSize& clientSize)
+{
+    window->setObjectName(objectName);
+    window->setFixedSize(clientSize);
+    window->setFont(theme::pixelFont(11));
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, theme::buttonFace());
+    window->setPalette(p);
+    window->setAutoFillBackground(true);
+}
 
 QPoint dialogPosition(const QRect& mainFrame, const QSize& formFrame)
 {

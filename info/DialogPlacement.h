@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -17,6 +18,10 @@ QPoint centerFormPosition(const QRect& mainFrame, const QSize& formFrame);
 // clamp, so that the window follows a main window that lies partly off the
 // screen's left or top edge.
 QPoint dialogPosition(const QRect& mainFrame, const QSize& formFrame);
+
+// What the About and Disclaimer windows share: their objectName, a fixed
+// client size, the hint window's font and the button-face background.
+void setUpInfoWindow(QWidget* window, const QString& objectName, const QSize& clientSize);
 
 // Moves `form` by the first rule (the windows' creation) and by the second
 // (just before they are shown); nothing happens without a main window.

@@ -52,13 +52,7 @@ ClickableLabel* linkLabel(QWidget* parent, const QString& name, const QRect& geo
 TfrmAbout::TfrmAbout(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setFixedSize(ClientWidth, ClientHeight);
-    setFont(theme::pixelFont(11));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, theme::buttonFace());
-    setPalette(p);
-    setAutoFillBackground(true);
+    setUpInfoWindow(this, QStringLiteral("frmAbout"), QSize(ClientWidth, ClientHeight));
     urlAboutOnline_ = new LinkControl(QStringLiteral("urlAboutOnline"), this);
     buildControls();
     centerForm(this, mainWindow);

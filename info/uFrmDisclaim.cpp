@@ -24,14 +24,8 @@ QPointer<TfrmDisclaim>& frmDisclaim()
 TfrmDisclaim::TfrmDisclaim(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("frmDisclaim"));
+    setUpInfoWindow(this, QStringLiteral("frmDisclaim"), QSize(ClientWidth, ClientHeight));
     setWindowTitle(QStringLiteral("Disclaimer"));
-    setFixedSize(ClientWidth, ClientHeight);
-    setFont(theme::pixelFont(11));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, theme::buttonFace());
-    setPalette(p);
-    setAutoFillBackground(true);
     // FormClose: the window frees itself.
     setAttribute(Qt::WA_DeleteOnClose);
 
