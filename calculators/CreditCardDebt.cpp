@@ -3,6 +3,7 @@
 #include "calculators/DebtRows.h"
 #include "calculators/SampleValues.h"
 #include "kit/amounts/AmountText.h"
+#include "kit/Application.h"
 #include "kit/AppState.h"
 #include "kit/EditField.h"
 #include "kit/Placed.h"
@@ -49,7 +50,7 @@ void CreditCardDebtPage::buildRows()
         rows_[k] = Row{fields[Account], fields[Balance], fields[Rate], fields[MinimumPayment], built.boxes[k]};
         for (TEditField* f : fields)
             connect(f, &TEditField::exited, this, &CreditCardDebtPage::TallyCreditCardDebts);
-        connect(built.boxes[k], &QCheckBox::clicked, this, &CreditCardDebtPage::AccumulateCreditCardConsolidation);
+        connect(built.boxes[k], &QCheckBox::clicked, this, handleErrors([this] { AccumulateCreditCardConsolidation(); }));
     }
 }
 

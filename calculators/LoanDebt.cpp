@@ -3,6 +3,7 @@
 #include "calculators/DebtRows.h"
 #include "calculators/SampleValues.h"
 #include "kit/amounts/AmountText.h"
+#include "kit/Application.h"
 #include "kit/AppState.h"
 #include "kit/EditField.h"
 #include "kit/Placed.h"
@@ -53,7 +54,7 @@ void LoanDebtPage::buildRows()
                        built.boxes[k]};
         for (TEditField* f : fields)
             connect(f, &TEditField::exited, this, &LoanDebtPage::CalcTallyDebts);
-        connect(built.boxes[k], &QCheckBox::clicked, this, &LoanDebtPage::AccumulateDebtConsolidation);
+        connect(built.boxes[k], &QCheckBox::clicked, this, handleErrors([this] { AccumulateDebtConsolidation(); }));
     }
 }
 

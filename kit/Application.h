@@ -4,8 +4,10 @@
 // (the main window's) instead of crossing the event loop.
 
 #include <QApplication>
+#include <concepts>
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace larkspan {
 
@@ -27,5 +29,37 @@ public:
     // the system has them in a folder it does not scan.
     static void registerFonts();
 };
+
+// Qt's GUI and widget libraries are built without exceptions: an error that
+// unwinds through them skips their clean-ups (guards leaked, counters left
+// raised, a focus change half done). So where Qt calls the program (a slot
+// of a widget's signal, an event handler that runs a computation) the error
+// goes to the application's handler right there:
+//   connect(button, &QPushButton::clicked, this, handleErrors([this] { compute(); }));
+template <class F>
+class ErrorsHandled {
+public:
+    explicit ErrorsHandled(F action) : action_(std::move(action)) {}
+
+    template <class... Args>
+        requires std::invocable<F&, Args...>
+    void operator()(Args&&... args)
+    {
+        try {
+            std::invoke(action_, std::forward<Args>(args)...);
+        } catch (...) {
+            LarkspanApplication::reportError(std::current_exception());
+        }
+    }
+
+private:
+    F action_;
+};
+
+template <class F>
+ErrorsHandled<F> handleErrors(F action)
+{
+    return ErrorsHandled<F>(std::move(action));
+}
 
 } // namespace larkspan

@@ -1,6 +1,7 @@
 #include "kit/EditField.h"
 
 #include "engine/Errors.h"
+#include "kit/Application.h"
 #include "kit/amounts/AmountText.h"
 #include "kit/amounts/Regional.h"
 #include "kit/Theme.h"
@@ -299,10 +300,13 @@ void TEditField::focusOutEvent(QFocusEvent* event)
     // it comes back to this field, as when a message box closes.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
-    // A typed figure takes the kind's written form (1234.5 becomes 1,234.50).
-    if (isNumeric() && !isReadOnly() && !text().isEmpty())
-        setValue(kind_ == FieldKind::Count ? intValue() : value());
-    Q_EMIT exited();
+    // A typed figure takes the kind's written form (1234.5 becomes 1,234.50);
+    // then the page computes, under the program's error handler.
+    handleErrors([this] {
+        if (isNumeric() && !isReadOnly() && !text().isEmpty())
+            setValue(kind_ == FieldKind::Count ? intValue() : value());
+        Q_EMIT exited();
+    })();
 }
 
 void TEditField::paintEvent(QPaintEvent* event)

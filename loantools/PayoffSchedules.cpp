@@ -5,6 +5,7 @@
 #include "loantools/math/ScheduleMath.h"
 #include "kit/amounts/AmountText.h"
 #include "kit/amounts/Months.h"
+#include "kit/Application.h"
 #include "kit/AppState.h"
 #include "kit/ControlValues.h"
 #include "kit/Dialogs.h"
@@ -124,11 +125,11 @@ void AmortizationPage::buildControls()
                              QStringLiteral("btnReturnToConsolidationComparisons"));
     btnReturn_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
-    connect(cbMonth_, &QComboBox::currentTextChanged, this, [this] { cbMonthChange(); });
-    connect(btnCalculate_, &QPushButton::clicked, this, [this] { CalcAmortization(); });
-    connect(btnAddExtra_, &QPushButton::clicked, this, [this] { btnExtraClick(); });
-    connect(btnAnnualMonthly_, &QPushButton::clicked, this, [this] { btnAnnualMonthlyClick(); });
-    connect(btnReturn_, &QPushButton::clicked, this, &AmortizationPage::returnToCalculatorRequested);
+    connect(cbMonth_, &QComboBox::currentTextChanged, this, handleErrors([this] { cbMonthChange(); }));
+    connect(btnCalculate_, &QPushButton::clicked, this, handleErrors([this] { CalcAmortization(); }));
+    connect(btnAddExtra_, &QPushButton::clicked, this, handleErrors([this] { btnExtraClick(); }));
+    connect(btnAnnualMonthly_, &QPushButton::clicked, this, handleErrors([this] { btnAnnualMonthlyClick(); }));
+    connect(btnReturn_, &QPushButton::clicked, this, handleErrors([this] { Q_EMIT returnToCalculatorRequested(); }));
 }
 
 void AmortizationPage::buildExtraPanel()

@@ -85,6 +85,10 @@ QString TfrmMain::genericErrorMessage()
 
 void TfrmMain::FormCreate()
 {
+    // From here on an error reaches the program's message, also one that a
+    // stored value raises in a handler while the settings are read.
+    LarkspanApplication::setErrorHandler([this](std::exception_ptr e) { AppOnException(e); });
+
     // The savings grid starts with its typed-figures cell selected.
     savingsPlan_->selectStartCell();
 
@@ -118,7 +122,6 @@ void TfrmMain::FormCreate()
 
     EnablePrinting();
 
-    LarkspanApplication::setErrorHandler([this](std::exception_ptr e) { AppOnException(e); });
     qApp->installEventFilter(this);
 
     state_.Today = QDateTime::currentDateTime();

@@ -4,6 +4,7 @@
 
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
+#include "kit/Application.h"
 #include "kit/CalculatorPage.h"
 #include "kit/Hints.h"
 #include "kit/Pages.h"
@@ -177,7 +178,7 @@ void TfrmMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         placeRightHandButtons();
         if (CalculatorPage* p = activePage())
-            p->windowActivated();
+            handleErrors([p] { p->windowActivated(); })();
     }
 }
 
@@ -194,7 +195,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
         if (watched == lblMainMenu_) {
-            gotoChosenCalculator(lblMainMenu_);
+            handleErrors([this] { gotoChosenCalculator(lblMainMenu_); })();
             return true;
         }
         break;
