@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace larkspan::amounts {
@@ -268,7 +269,14 @@ double TextToCurrency(const QString& text)
     double value = 0.0;
     if (!form.match(span).hasMatch() || !toDouble(span, value))
         throw ConversionError(message.toStdString());
-    return std::round(value * 10000.0) / 10000.0;
+    return fourDecimals(value);
+}
+
+double fourDecimals(double value)
+{
+    // From 1E15 on a double has no fourth decimal to round to (and scaling
+    // the largest amounts by 10,000 would overflow).
+    return std::fabs(value) >= 1e15 ? value : std::round(value * 10000.0) / 10000.0;
 }
 
 double ChangeCurrencyStringToFloat(const QString& text)
@@ -299,9 +307,17 @@ std::optional<double> readCurrencyText(const QString& text)
         if (r.decimalSeparator != QLatin1Char('.'))
             number.replace(r.decimalSeparator, QLatin1Char('.'));
         static const QRegularExpression form(QStringLiteral("^\\d+(\\.\\d+)?(E-?\\d+)?$"));
-        double value = 0.0;
-        if (!form.match(number).hasMatch() || !toDouble(number, value))
+        if (!form.match(number).hasMatch())
             continue;
+        double value = 0.0;
+        // The largest amounts, rounded to their precision, are written a
+        // little past the largest double ("$1.79769313486232E308"): they read
+        // back as that largest amount.
+        if (!toDouble(number, value)) {
+            if (!number.endsWith(QLatin1String("E308")))
+                continue; // no amount the program writes
+            value = std::numeric_limits<double>::max();
+        }
         return negative ? -value : value;
     }
     return std::nullopt;
