@@ -390,7 +390,9 @@ void AmortizationPage::FillGrdAnnualAmortization()
         return;
     std::vector<schedule::MonthlyCells> monthly;
     monthly.reserve(static_cast<std::size_t>(grdMonthly_->rowCount()));
-    for (int r = 1; r < grdMonthly_->rowCount(); ++r)
+    // The schedule ends at the first row without a payment number (the
+    // rows after it are only the prepayment list's room).
+    for (int r = 1; r < grdMonthly_->rowCount() && !grdMonthly_->cell(0, r).trimmed().isEmpty(); ++r)
         monthly.push_back({grdMonthly_->cell(1, r), grdMonthly_->cell(2, r), grdMonthly_->cell(3, r)});
     const auto rows = schedule::annualRows(monthly);
     grdAnnual_->setRowCount(static_cast<int>(rows.size()) + 1);

@@ -4,6 +4,7 @@
 #include "persistence/CalcFileTable.h"
 #include "persistence/TextFiles.h"
 #include "persistence/ValueText.h"
+#include "loantools/math/ScheduleMath.h"
 #include "kit/amounts/Months.h"
 #include "kit/AppState.h"
 #include "kit/CalculatorPage.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QWidget>
 #include <cmath>
+#include <exception>
+#include <vector>
 
 namespace larkspan {
 
@@ -136,7 +139,9 @@ QStringList scheduleRowCells(const QString& line)
     cells << nextWord();
     const QString month = nextWord();
     const QString year = nextWord();
-    cells << (month + QLatin1Char(' ') + year).trimmed();
+    // The two words as they stand (a short line has none): a blank kept here
+    // keeps the later cells in their places when the row is written again.
+    cells << (month.isEmpty() && year.isEmpty() ? QString() : month + QLatin1Char(' ') + year);
     for (int i = 0; i < 5; ++i)
         cells << nextWord();
     QString rest = pos > line.size() ? QString() : line.mid(pos);
@@ -221,6 +226,11 @@ QVector<CalcValue> checkCalcValues(const QStringList& values)
     return checked;
 }
 
+void checkScheduleRows(const QVector<QStringList>& rows)
+{
+    schedule::checkMonthlyRows(std::vector<QStringList>(rows.begin(), rows.end()));
+}
+
 // --------------------------------------------------------- pages <-> file
 
 CalcFileContents gatherCalcFile(ShellServices& shell)
@@ -246,6 +256,17 @@ CalcFileContents gatherCalcFile(ShellServices& shell)
 
 void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const QVector<QStringList>& scheduleRows)
 {
+    // A handler that fails must not leave the rest of the file unapplied:
+    // the first error is kept and raised at the end.
+    std::exception_ptr firstError;
+    const auto keepingErrors = [&](auto&& step) {
+        try {
+            step();
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    };
     const QVector<CalcLine>& table = calcFileTable();
     for (int i = 1; i < table.size() && i < values.size(); ++i) {
         const CalcLine& line = table.at(i);
@@ -255,18 +276,20 @@ void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const
             continue;
         }
         QWidget* c = control(shell, line.control);
-        switch (line.kind) {
-        case LineKind::FieldText:
-        case LineKind::Label:
-        case LineKind::BoxText: controls::setText(c, v.text); break;
-        case LineKind::FieldWhole: controls::setFieldValue(c, v.number); break;
-        case LineKind::Tick: controls::setTick(c, v.number != 0); break;
-        case LineKind::ChosenItem: controls::setChosenItem(c, static_cast<int>(v.number)); break;
-        case LineKind::Date: controls::setDate(c, v.date); break;
-        case LineKind::Header:
-        case LineKind::StateWhole:
-        case LineKind::StateReal: break;
-        }
+        keepingErrors([&] {
+            switch (line.kind) {
+            case LineKind::FieldText:
+            case LineKind::Label:
+            case LineKind::BoxText: controls::setText(c, v.text); break;
+            case LineKind::FieldWhole: controls::setFieldValue(c, v.number); break;
+            case LineKind::Tick: controls::setTick(c, v.number != 0); break;
+            case LineKind::ChosenItem: controls::setChosenItem(c, static_cast<int>(v.number)); break;
+            case LineKind::Date: controls::setDate(c, v.date); break;
+            case LineKind::Header:
+            case LineKind::StateWhole:
+            case LineKind::StateReal: break;
+            }
+        });
     }
 
     if (auto* grid = qobject_cast<TStringGrid*>(control(shell, kScheduleGrid))) {
@@ -277,7 +300,9 @@ void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const
             grid->cells().setRow(r + 1, scheduleRows.at(r));
     }
     for (CalculatorPage* p : shell.pages())
-        p->calculationFileApplied();
+        keepingErrors([p] { p->calculationFileApplied(); });
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 // ---------------------------------------------------------------- actions
@@ -310,18 +335,28 @@ void CloseCalculationFile(ShellServices& shell)
 
 namespace {
 // Open's steps for a file that exists: the whole file is read and checked
-// before anything is applied, so a bad line (or a file that cannot be read)
-// leaves every page, the current file and the caption as they were.
-void loadCalcFile(ShellServices& shell, const QString& path)
+// before anything is applied, so a bad line or row (or a file that cannot be
+// read) throws and leaves every page, the current file and the caption as
+// they were. Once applied the file is the current one; the error of a
+// computation that its values started comes back, to be raised when the
+// opening is complete.
+std::exception_ptr loadCalcFile(ShellServices& shell, const QString& path)
 {
     const CalcFileContents contents = decodeCalcFile(textfiles::readAll(path));
     const QVector<CalcValue> values = checkCalcValues(contents.values);
-    applyCalcFile(shell, values, contents.scheduleRows);
+    checkScheduleRows(contents.scheduleRows);
+    std::exception_ptr computation;
+    try {
+        applyCalcFile(shell, values, contents.scheduleRows);
+    } catch (...) {
+        computation = std::current_exception();
+    }
     AppState& state = shell.state();
     state.CurrentFileName = path;
     if (const int month = months::number(controls::text(control(shell, QStringLiteral("cbMonth")))))
         state.StoredMonth = month;
     state.StoredYear = controls::fieldWholeValue(control(shell, QStringLiteral("edtYear")));
+    return computation;
 }
 
 // Open's last steps: the caption names the file, the schedule is rebuilt.
@@ -342,9 +377,10 @@ void OpenCalculationFile(ShellServices& shell)
         return;
     // A name typed in the dialog that does not exist loads nothing but
     // still names the caption.
-    if (QFileInfo::exists(path))
-        loadCalcFile(shell, path);
+    const std::exception_ptr computation = QFileInfo::exists(path) ? loadCalcFile(shell, path) : nullptr;
     finishOpening(shell, path);
+    if (computation)
+        std::rethrow_exception(computation);
 }
 
 void OpenCalculationFileAt(ShellServices& shell, const QString& path)
@@ -352,8 +388,10 @@ void OpenCalculationFileAt(ShellServices& shell, const QString& path)
     CloseCalculationFile(shell);
     // The file was named by someone else: one that does not exist is an
     // error (reading it throws), not a new name.
-    loadCalcFile(shell, path);
+    const std::exception_ptr computation = loadCalcFile(shell, path);
     finishOpening(shell, path);
+    if (computation)
+        std::rethrow_exception(computation);
 }
 
 } // namespace larkspan

@@ -50,9 +50,16 @@ QStringList scheduleRowCells(const QString& line);
 // Converts every value line that must be converted; throws ConversionError
 // at the first one that does not, so nothing is applied from a bad file.
 QVector<CalcValue> checkCalcValues(const QStringList& values);
+// Checks the schedule rows as the payoff schedules page reads them (payment
+// numbers and prepayments for the prepayment list, principal and interest
+// for the annual sums); throws ConversionError at the first that does not
+// read.
+void checkScheduleRows(const QVector<QStringList>& rows);
 
 // The pages' values and schedule, as a file holds them.
 CalcFileContents gatherCalcFile(ShellServices& shell);
-// Puts checked values and schedule rows into the pages.
+// Puts checked values and schedule rows into the pages. A computation that
+// a value starts (a choice, a tick) and that fails does not stop the others:
+// its error is raised once every value and row is in place.
 void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const QVector<QStringList>& scheduleRows);
 } // namespace larkspan
