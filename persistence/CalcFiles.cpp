@@ -118,7 +118,13 @@ void saveUnderNewName(ShellServices& shell)
 
 QString scheduleRowText(const QStringList& cells)
 {
-    return cells.join(QLatin1Char(' '));
+    // The date cell stands for two words: one without its blank ("", or a
+    // month alone) is written with it, so that the cells after it are read
+    // back in their places.
+    QStringList words = cells;
+    if (words.size() > 1 && !words.at(1).contains(QLatin1Char(' ')))
+        words[1] += QLatin1Char(' ');
+    return words.join(QLatin1Char(' '));
 }
 
 QStringList scheduleRowCells(const QString& line)

@@ -42,7 +42,8 @@ QByteArray encodeCalcFile(const CalcFileContents& contents);
 // Splits a file's text into value lines (a short file's missing lines are
 // empty) and schedule rows.
 CalcFileContents decodeCalcFile(const QByteArray& bytes);
-// A schedule row as one line: the cells joined by single blanks.
+// A schedule row as one line: the cells joined by single blanks, the date
+// cell always as two words.
 QString scheduleRowText(const QStringList& cells);
 // A line split back into the eight cells: payment number, the date of two
 // words, five amounts, and the rest of the line as the last cell.

@@ -105,9 +105,10 @@ private Q_SLOTS:
                                                    << QStringList{"2", "Feb 2000", "a", "b", "c", "d", "e", "f g"};
         QTest::newRow("fewer words") << "3 Mar" << QStringList{"3", "Mar ", "", "", "", "", "", ""};
         QTest::newRow("empty row") << "       " << QStringList{"", "", "", "", "", "", "", ""};
-        // Two blanks in a row: the date keeps its blank, so that the row
-        // written again splits into the same cells.
+        // The date keeps its blank and an empty one is written as two empty
+        // words, so that every row written again splits into the same cells.
         QTest::newRow("double blank") << "4 Apr  a b c d e f" << QStringList{"4", "Apr ", "a", "b", "c", "d", "e", "f"};
+        QTest::newRow("no date, later cells") << "   %" << QStringList{"", "", "%", "", "", "", "", ""};
     }
     void scheduleRowCells()
     {
