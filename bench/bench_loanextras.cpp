@@ -2,8 +2,9 @@
 // prepayment on every payment: the savings of the extra payments with the
 // chart's series, the savings line and chart data, the CSV of the monthly
 // grid, its clipboard text, and one paint of the chart into an image.
-// Prints milliseconds per run; run by hand.
+// Milliseconds per run.
 
+#include "bench/BenchTable.h"
 #include "bench/BenchTiming.h"
 #include "loantools/LoanExtras.h"
 #include "loantools/math/ScheduleMath.h"
@@ -13,7 +14,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cstdio>
+#include <string>
 #include <functional>
 
 using namespace larkspan;
@@ -53,10 +54,11 @@ int main(int argc, char** argv)
 
     const loanextras::LoanExtras extras = loanextras::loanExtras(schedule);
     const tabletext::Table grid = monthlyGrid(schedule);
-    std::printf("9999-payment schedule: %d rows listed (%d without the extra payments); %zu chart points, %zu bars\n",
-                extras.savings.with.number, extras.savings.without.number, extras.series.balance.size(),
-                extras.series.years.size());
-    std::printf("%s\n\n", qPrintable(loanextras::savingsLine(extras.savings)));
+    bench::note("9999-payment schedule: " + std::to_string(extras.savings.with.number) + " rows listed ("
+                + std::to_string(extras.savings.without.number) + " without the extra payments); "
+                + std::to_string(extras.series.balance.size()) + " chart points, "
+                + std::to_string(extras.series.years.size()) + " bars");
+    bench::note(loanextras::savingsLine(extras.savings).toStdString());
 
     const double extrasTime = millisecondsPerRun([&] {
         const loanextras::LoanExtras e = loanextras::loanExtras(schedule);
@@ -76,11 +78,11 @@ int main(int argc, char** argv)
         chart::paint(painter, image.rect(), data, chart::Palette::light());
     });
 
-    std::printf("%-62s %8.2f ms   (target: under 20 ms)\n",
-                "savings (both schedules), savings line, chart series and data", extrasTime);
-    std::printf("%-62s %8.2f ms   (target: under 100 ms)\n", "CSV of the monthly grid (texts to UTF-8 bytes)", csvTime);
-    std::printf("%-62s %8.2f ms\n", "clipboard text of the whole monthly grid", clipboardTime);
-    std::printf("%-62s %8.2f ms\n", "(the monthly grid's texts themselves, as the page writes them)", gridTime);
-    std::printf("%-62s %8.2f ms\n", "one paint of the chart into a 1200 x 700 image", paintTime);
+    bench::row("extras: savings of both schedules, savings line, chart series and data", extrasTime, "ms",
+               "target: under 20 ms");
+    bench::row("extras: CSV of the monthly grid (texts to UTF-8 bytes)", csvTime, "ms", "target: under 100 ms");
+    bench::row("extras: clipboard text of the whole monthly grid", clipboardTime, "ms");
+    bench::row("extras: the monthly grid's texts, as the page writes them", gridTime, "ms");
+    bench::row("extras: one paint of the chart into a 1200 x 700 image", paintTime, "ms");
     return 0;
 }

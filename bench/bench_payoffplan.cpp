@@ -1,8 +1,9 @@
 // Times "Plan Your Way Out of Debt" on its largest case: 21 debts over
 // 1,200 months, the three orders and the baseline planned, the summaries
 // written, and the month-by-month grid of one order filled with its texts
-// (1,200 rows × 23 cells). Prints microseconds per run; run by hand.
+// (1,200 rows × 23 cells), in microseconds per run.
 
+#include "bench/BenchTable.h"
 #include "bench/BenchTiming.h"
 #include "calculators/PayoffPlanText.h"
 
@@ -52,9 +53,11 @@ int main()
 {
     const PlanInputs in = largestCase();
     const PlanSet set = planAll(in);
-    std::printf("21 debts, %.2f a month: snowball %d months, avalanche %d, baseline %s (%d months simulated)\n",
-                static_cast<double>(in.monthlyAmount) / 100, set.snowball.months, set.avalanche.months,
-                set.baseline.paidOff ? "paid off" : "never", set.baseline.months);
+    char summary[160];
+    std::snprintf(summary, sizeof summary, "21 debts, %.2f a month: snowball %d months, avalanche %d, baseline %s (%d months)",
+                  static_cast<double>(in.monthlyAmount) / 100, set.snowball.months, set.avalanche.months,
+                  set.baseline.paidOff ? "paid off" : "never", set.baseline.months);
+    bench::note(summary);
 
     const double planTime = microsecondsPerRun([&] { (void)planAll(in); });
     const double summaryTime = microsecondsPerRun([&] { (void)summaries(set, in.start); });
@@ -72,14 +75,15 @@ int main()
     const PlanSet neverSet = planAll(never);
     const double neverTime = microsecondsPerRun([&] { (void)planAll(never); });
 
-    std::printf("%-58s %10.1f us\n", "three orders and the baseline planned", planTime);
-    std::printf("%-58s %10.1f us\n", "summaries written", summaryTime);
-    const std::string gridLabel = "grid texts of the snowball plan (" + std::to_string(set.snowball.months)
-        + " rows x " + std::to_string(in.debts.size() + 2) + " cells)";
-    std::printf("%-58s %10.1f us\n", gridLabel.c_str(), gridTime);
-    std::printf("%-58s %10.1f us\n", "chart data (four lines)", chartTime);
-    std::printf("%-58s %10.1f us   (target: under 5,000 us)\n", "all of it: plans, summaries, grid and chart", allTime);
-    std::printf("%-58s %10.1f us   (snowball: %s after %d months)\n", "a monthly amount that never pays off, planned",
-                neverTime, neverSet.snowball.paidOff ? "paid off" : "never", neverSet.snowball.months);
+    bench::row("payoff plan: three orders and the baseline planned", planTime, "us");
+    bench::row("payoff plan: summaries written", summaryTime, "us");
+    bench::row("payoff plan: grid texts of the snowball plan (" + std::to_string(set.snowball.months) + " rows x "
+                   + std::to_string(in.debts.size() + 2) + " cells)",
+               gridTime, "us");
+    bench::row("payoff plan: chart data (four lines)", chartTime, "us");
+    bench::row("payoff plan: all of it, plans, summaries, grid and chart", allTime, "us", "target: under 5,000 us");
+    bench::row("payoff plan: a monthly amount that never pays off, planned", neverTime, "us",
+               std::string("snowball: ") + (neverSet.snowball.paidOff ? "paid off" : "never") + " after "
+                   + std::to_string(neverSet.snowball.months) + " months");
     return 0;
 }
