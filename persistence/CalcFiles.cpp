@@ -42,7 +42,7 @@ void repaint(ShellServices& shell)
 // The control a line or key names; a name that does not resolve throws.
 QWidget* control(ShellServices& shell, const QString& name)
 {
-    return requireControl(&shell.window(), name);
+    return requireControl(shell, name);
 }
 
 void afterWritten(ShellServices& shell)

@@ -65,7 +65,7 @@ void applyKey(ShellServices& shell, const SettingsKey& k, const KeyValue& v)
     }
     if (k.binding == Binding::None)
         return;
-    QWidget* c = requireControl(&shell.window(), k.control);
+    QWidget* c = requireControl(shell, k.control);
     switch (k.binding) {
     case Binding::Field:
         if (k.type == IniType::Text)
@@ -118,7 +118,7 @@ std::optional<QString> writtenText(ShellServices& shell, const SettingsKey& k)
     }
     if (k.binding == Binding::None)
         return std::nullopt;
-    const QWidget* c = requireControl(&shell.window(), k.control);
+    const QWidget* c = requireControl(shell, k.control);
     switch (k.binding) {
     case Binding::Field:
         if (k.type == IniType::Text)

@@ -108,10 +108,10 @@ void TfrmMain::FormCreate()
     // from starting.
     runStartupStep([this] { ReadIniFile(*this); });
 
-    if (auto* cbFrequency = findChild<QComboBox*>(QStringLiteral("cbFrequency")))
+    if (auto* cbFrequency = named<QComboBox>(QStringLiteral("cbFrequency")))
         if (const auto code = Rw_money::frequencyCodeForText(cbFrequency->currentText().toStdString()))
             state_.FrequencyCode = *code;
-    if (auto* cbMonth = findChild<QComboBox*>(QStringLiteral("cbMonth")))
+    if (auto* cbMonth = named<QComboBox>(QStringLiteral("cbMonth")))
         if (const int month = months::number(cbMonth->currentText()))
             state_.ScheduleStartMonth = month;
     loanCalculator_->applyEstimatesChoice();
@@ -219,7 +219,7 @@ QList<CalculatorPage*> TfrmMain::pages() const
 
 QWidget* TfrmMain::control(const QString& objectName) const
 {
-    return findChild<QWidget*>(objectName);
+    return named<QWidget>(objectName);
 }
 
 QPrinter& TfrmMain::printer()

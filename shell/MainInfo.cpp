@@ -27,11 +27,11 @@ template <class Handler>
 bool onCommand(TfrmMain* window, QLatin1StringView name, Handler handler)
 {
     const QString objectName(name);
-    if (auto* button = window->findChild<QAbstractButton*>(objectName)) {
+    if (auto* button = window->named<QAbstractButton>(objectName)) {
         QObject::connect(button, &QAbstractButton::clicked, window, handleErrors([button, handler] { handler(button); }));
         return true;
     }
-    if (auto* item = window->findChild<QAction*>(objectName)) {
+    if (auto* item = window->named<QAction>(objectName)) {
         QObject::connect(item, &QAction::triggered, window, handleErrors([item, handler] { handler(item); }));
         return true;
     }

@@ -133,7 +133,7 @@ void TfrmMain::setTrioEnabled(const PageInfo& p, bool enabled)
 {
     for (const QLatin1StringView item : {p.calculatorsItem, p.popItem, p.popCalcsItem})
         if (!item.isEmpty())
-            if (auto* a = findChild<QAction*>(item))
+            if (auto* a = named<QAction>(item))
                 a->setEnabled(enabled);
 }
 
