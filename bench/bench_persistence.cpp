@@ -91,11 +91,21 @@ int main(int argc, char** argv)
             rowsBack = static_cast<int>(back.size());
             allBack = allBack && back == saved;
         });
+        // The same with no file open: the close step that Open runs first
+        // (which rebuilds the schedule on show) then has nothing to do.
+        bool allBackFresh = true;
+        const double openFresh = medianMilliseconds(9, [&] {
+            window.state().CurrentFileName.clear();
+            OpenCalculationFile(window);
+            allBackFresh = allBackFresh && scheduleRows(*grid) == saved;
+        });
+        allBack = allBack && allBackFresh;
         bench::note("calculation file: " + std::to_string(saved.size()) + " schedule rows listed, " + std::to_string(prepaid)
                     + " with a prepayment of $0.01, " + std::to_string(QFileInfo(path).size()) + " bytes");
         bench::row("save the 9999-payment schedule (median of 9)", save, "ms", "target: under 50 ms");
         bench::row("open it again, schedule rebuilt (median of 9)", open, "ms", "target: under 50 ms");
-        bench::row("rows back after each open (" + std::to_string(opens) + " opens)", rowsBack, "rows",
+        bench::row("  the same with no file open (no close step first)", openFresh, "ms", "target: under 50 ms");
+        bench::row("rows back after each open (" + std::to_string(opens + 9) + " opens)", rowsBack, "rows",
                    allBack ? "every row as saved" : "ROWS DIFFER FROM THE SAVED ONES");
         if (!allBack || saved.isEmpty())
             status = 1;

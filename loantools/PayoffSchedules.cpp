@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -163,6 +164,14 @@ QPlainTextEdit* AmortizationPage::prepaymentMemo() const
     return qobject_cast<QPlainTextEdit*>(shell().control(QStringLiteral("memPrepayments")));
 }
 
+QString AmortizationPage::prepaymentList() const
+{
+    const QPlainTextEdit* memo = prepaymentMemo();
+    if (!memo)
+        return {};
+    return memo->document()->revision() == prepaymentListRevision_ ? prepaymentList_ : memo->toPlainText();
+}
+
 TMortgage& AmortizationPage::schedule()
 {
     // The schedule object is replaced by set-ups and resets; it reports
@@ -263,8 +272,11 @@ void AmortizationPage::CreatePrepaymentList()
         list += schedule::prepaymentLine(grdMonthly_->cell(0, r), grdMonthly_->cell(6, r));
         list += QLatin1String("\r\n");
     }
-    if (QPlainTextEdit* memo = prepaymentMemo())
+    if (QPlainTextEdit* memo = prepaymentMemo(); memo && list != prepaymentList()) {
         memo->setPlainText(list);
+        prepaymentList_ = list;
+        prepaymentListRevision_ = memo->document()->revision();
+    }
 }
 
 // ------------------------------------------------------------ scenario
@@ -336,8 +348,7 @@ void AmortizationPage::CalcAmortization()
     try {
         TMortgage& m = schedule();
         m.Create(s.ScheduleTerm, amount, rate, 12, s.StoredMonth, s.StoredYear);
-        const QPlainTextEdit* memo = prepaymentMemo();
-        schedule::applyPrepaymentList(m, memo ? memo->toPlainText() : QString(), this);
+        schedule::applyPrepaymentList(m, prepaymentList(), this);
         FillGrdMonthlyAmortization();
     } catch (...) {
         FillGrdAnnualAmortization();

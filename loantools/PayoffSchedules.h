@@ -77,6 +77,8 @@ private:
     void setMonthlyWidths();
     void setAnnualWidths(int firstWidth, int otherWidth, int lastWidths);
     QPlainTextEdit* prepaymentMemo() const;
+    // The prepayment list as the memo holds it.
+    QString prepaymentList() const;
     TMortgage& schedule();
     void setLabel(const QString& name, const QString& text);
 
@@ -89,6 +91,11 @@ private:
     ExtraPaymentPanel* pnlExtraPrincipal_ = nullptr;
     TStringGrid* grdMonthly_ = nullptr;
     TStringGrid* grdAnnual_ = nullptr;
+    // The list last put into the memo, and the memo document's revision
+    // then: ten thousand lines are slow to put into a text document, and the
+    // same list is not put in again.
+    QString prepaymentList_;
+    int prepaymentListRevision_ = -1;
 };
 
 } // namespace larkspan

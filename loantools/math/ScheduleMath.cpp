@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include <QRegularExpression>
 #include <exception>
 
 namespace larkspan::schedule {
@@ -45,8 +44,12 @@ std::optional<ListLine> parseLine(const QString& line)
 
 QStringList listLines(const QString& list)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
-    return list.split(lineBreak);
+    // Lines end in CR LF or LF.
+    QStringList lines = list.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
 }
 
 } // namespace
