@@ -186,6 +186,16 @@ private Q_SLOTS:
         QVERIFY(schedule::annualRows({}).empty());
     }
 
+    // A file can start a schedule in the largest year an int holds: the
+    // later years are counted on without overflowing.
+    void annualYearsPastTheLargestInt()
+    {
+        const std::vector<schedule::MonthlyCells> monthly(25, {"Jan 2147483647", "$1.00", "$0.00"});
+        const auto rows = schedule::annualRows(monthly);
+        QCOMPARE(rows.size(), std::size_t(3));
+        QCOMPARE(rows[1].value(1), QStringLiteral("Jan - Dec 2147483648"));
+    }
+
     void prepaymentOnPaymentOnePaysOffAt59AndIsKept()
     {
         test::MainWindowFixture fx;
