@@ -4,8 +4,9 @@
 // grid, its clipboard text, and one paint of the chart into an image; then
 // the same through the page's controls: the views' update of the savings
 // line and the chart, and the grid's CSV and clipboard texts read from its
-// cells. Prints milliseconds per run; run by hand.
+// cells. Milliseconds per run.
 
+#include "bench/BenchTable.h"
 #include "bench/BenchTiming.h"
 #include "loantools/LoanExtras.h"
 #include "loantools/ScheduleViews.h"
@@ -19,8 +20,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cstdio>
 #include <functional>
+#include <string>
 
 using namespace larkspan;
 
@@ -59,10 +60,11 @@ int main(int argc, char** argv)
 
     const loanextras::LoanExtras extras = loanextras::loanExtras(schedule);
     const tabletext::Table grid = monthlyGrid(schedule);
-    std::printf("9999-payment schedule: %d rows listed (%d without the extra payments); %zu chart points, %zu bars\n",
-                extras.savings.with.number, extras.savings.without.number, extras.series.balance.size(),
-                extras.series.years.size());
-    std::printf("%s\n\n", qPrintable(loanextras::savingsLine(extras.savings)));
+    bench::note("9999-payment schedule: " + std::to_string(extras.savings.with.number) + " rows listed ("
+                + std::to_string(extras.savings.without.number) + " without the extra payments); "
+                + std::to_string(extras.series.balance.size()) + " chart points, "
+                + std::to_string(extras.series.years.size()) + " bars");
+    bench::note(loanextras::savingsLine(extras.savings).toStdString());
 
     const double extrasTime = millisecondsPerRun([&] {
         const loanextras::LoanExtras e = loanextras::loanExtras(schedule);
@@ -82,12 +84,12 @@ int main(int argc, char** argv)
         chart::paint(painter, image.rect(), data, chart::Palette::light());
     });
 
-    std::printf("%-62s %8.2f ms   (target: under 20 ms)\n",
-                "savings (both schedules), savings line, chart series and data", extrasTime);
-    std::printf("%-62s %8.2f ms   (target: under 100 ms)\n", "CSV of the monthly grid (texts to UTF-8 bytes)", csvTime);
-    std::printf("%-62s %8.2f ms\n", "clipboard text of the whole monthly grid", clipboardTime);
-    std::printf("%-62s %8.2f ms\n", "(the monthly grid's texts themselves, as the page writes them)", gridTime);
-    std::printf("%-62s %8.2f ms\n", "one paint of the chart into a 1200 x 700 image", paintTime);
+    bench::row("extras: savings of both schedules, savings line, chart series and data", extrasTime, "ms",
+               "target: under 20 ms");
+    bench::row("extras: CSV of the monthly grid (texts to UTF-8 bytes)", csvTime, "ms", "target: under 100 ms");
+    bench::row("extras: clipboard text of the whole monthly grid", clipboardTime, "ms");
+    bench::row("extras: the monthly grid's texts, as the page writes them", gridTime, "ms");
+    bench::row("extras: one paint of the chart into a 1200 x 700 image", paintTime, "ms");
 
     // The page's controls: the grids, the view switch and the extras.
     QWidget page;
@@ -104,10 +106,9 @@ int main(int argc, char** argv)
     const double gridClipboardTime = millisecondsPerRun([&] { (void)monthly->clipboardText(); });
     monthly->selectAll();
     const double selectionTime = millisecondsPerRun([&] { (void)monthly->clipboardText(); });
-    std::printf("\nthrough the page's controls:\n");
-    std::printf("%-62s %8.2f ms   (target: under 20 ms)\n", "the savings line and the chart shown (ScheduleViews)", viewsTime);
-    std::printf("%-62s %8.2f ms   (target: under 100 ms)\n", "CSV of the monthly grid read from its cells", gridCsvTime);
-    std::printf("%-62s %8.2f ms\n", "Copy with nothing selected: the whole grid", gridClipboardTime);
-    std::printf("%-62s %8.2f ms\n", "Copy of every row selected", selectionTime);
+    bench::row("extras: the savings line and the chart shown (ScheduleViews)", viewsTime, "ms", "target: under 20 ms");
+    bench::row("extras: CSV of the monthly grid read from its cells", gridCsvTime, "ms", "target: under 100 ms");
+    bench::row("extras: Copy with nothing selected, the whole grid", gridClipboardTime, "ms");
+    bench::row("extras: Copy of every row selected", selectionTime, "ms");
     return 0;
 }

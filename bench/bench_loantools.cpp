@@ -4,41 +4,23 @@
 //    9999-payment scenario with a prepayment on every payment;
 //  - that scenario's prepayment list applied to a schedule with the
 //    one-pass build and with the line-by-line one.
-// Prints milliseconds; run by hand.
+// Milliseconds, as rows of the bench table.
 
-#include "loantools/LoanCalculator.h"
-#include "loantools/PayoffSchedules.h"
+#include "bench/BenchTable.h"
+#include "bench/BenchWindow.h"
+#include "bench/SilentDialogs.h"
 #include "loantools/math/ScheduleMath.h"
 #include "kit/AppState.h"
 #include "kit/Application.h"
-#include "kit/Dialogs.h"
-#include "kit/EditField.h"
-#include "shell/Main.h"
-#include "kit/RadioGroup.h"
 #include "kit/StringGrid.h"
 
-#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QStandardPaths>
-#include <cstdio>
 
 using namespace larkspan;
 
 namespace {
-
-// Answers every box at once, so that nothing waits for a user.
-class SilentDialogs final : public Dialogs {
-public:
-    void information(const QString&) override {}
-    bool askYesNo(const QString&) override { return false; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void showHelp(int) override {}
-    void closeHelp() override {}
-    bool openUrl(const QUrl&) override { return true; }
-};
 
 template <class F>
 double millisecondsPerRun(int runs, F&& f)
@@ -58,13 +40,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     LarkspanApplication app(argc, argv);
-    SilentDialogs dialogs;
+    bench::SilentDialogs dialogs;
     Dialogs::install(&dialogs);
 
     TfrmMain window;
     window.show();
-    window.findChild<QAbstractButton*>(QStringLiteral("btnCompareConsolidationLoans"))->click();
-    const auto field = [&](const char* name) { return window.findChild<TEditField*>(QLatin1String(name)); };
+    bench::click(window, "btnCompareConsolidationLoans");
+    const auto field = [&](const char* name) { return bench::field(window, name); };
     window.findChild<TRadioGroup*>(QStringLiteral("rgCalculate"))->setItemIndex(0);
 
     // Leaving edtLoan: the sample loan's table.
@@ -72,25 +54,15 @@ int main(int argc, char** argv)
     field("edtInterest")->setValue(8.75);
     field("edtTerm")->setValue(60);
     const double table = millisecondsPerRun(500, [&] { Q_EMIT field("edtLoan")->exited(); });
-    std::printf("leave edtLoan -> 15 x 9 table rebuilt: %.3f ms (centre cell%s)\n", table,
-                qPrintable(window.findChild<TStringGrid*>(QStringLiteral("grdMG"))->cell(5, 8)));
+    bench::row("leave edtLoan: 15 x 9 spread table rebuilt", table, "ms",
+               "centre cell " + window.findChild<TStringGrid*>(QStringLiteral("grdMG"))->cell(5, 8).toStdString());
 
     // 9999 payments; a large loan at a low rate keeps nearly every payment
     // listed although each carries a prepayment.
-    field("edtLoan")->setValue(10000000);
-    field("edtInterest")->setValue(1);
-    field("edtTerm")->setValue(9999);
-    Q_EMIT field("edtLoan")->exited();
+    bench::openSchedule(window, 10000000, 1, 9999);
+    bench::prepayEveryPayment(window, 0.01);
     AmortizationPage* schedules = window.amortizationPage();
     LoanCalculatorPage* calculator = window.loanCalculatorPage();
-    window.state().ClickedColumn = 5;
-    window.state().ClickedRow = 8;
-    calculator->grdMGDblClick();
-    schedules->btnExtraClick();
-    window.findChild<QRadioButton*>(QStringLiteral("rbAllPayments"))->click();
-    field("edtExtraAmount")->setValue(0.01);
-    schedules->btnApplyExtraClick();
-    schedules->btnCancelClick();
     const auto* monthly = window.findChild<TStringGrid*>(QStringLiteral("grdMonthlyAmortization"));
     const auto* annual = window.findChild<TStringGrid*>(QStringLiteral("grdAnnualAmortization"));
 
@@ -98,12 +70,13 @@ int main(int argc, char** argv)
     const int rows = monthly->rowCount() - 1;
     const int years = annual->rowCount() - 1;
     const QString lastPrepayment = monthly->cell(6, rows - 1);
-    std::printf("double-click -> both grids, %d payments, %d monthly rows, %d annual rows, prepayment %s on each: %.1f ms\n",
-                window.state().Schedule->NumberOfPayments, rows, years, qPrintable(lastPrepayment), click);
-    std::printf("  parts: list %.1f, monthly %.1f, annual %.1f ms\n",
-                millisecondsPerRun(3, [&] { schedules->CreatePrepaymentList(); }),
-                millisecondsPerRun(3, [&] { schedules->FillGrdMonthlyAmortization(); }),
-                millisecondsPerRun(3, [&] { schedules->FillGrdAnnualAmortization(); }));
+    bench::note(std::to_string(window.state().Schedule->NumberOfPayments) + " payments: " + std::to_string(rows)
+                + " monthly rows, " + std::to_string(years) + " annual rows, prepayment " + lastPrepayment.toStdString()
+                + " on each");
+    bench::row("double-click a table cell: both schedule grids filled", click, "ms");
+    bench::row("  of which the prepayment list", millisecondsPerRun(3, [&] { schedules->CreatePrepaymentList(); }), "ms");
+    bench::row("  of which the monthly grid", millisecondsPerRun(3, [&] { schedules->FillGrdMonthlyAmortization(); }), "ms");
+    bench::row("  of which the annual grid", millisecondsPerRun(3, [&] { schedules->FillGrdAnnualAmortization(); }), "ms");
 
     // The same prepayment list applied to a fresh schedule both ways.
     const AppState& s = window.state();
@@ -118,9 +91,11 @@ int main(int argc, char** argv)
         ? millisecondsPerRun(1, [&] { schedule::applyPrepaymentListLineByLine(lineByLine, list, nullptr); })
         : 0.0;
     const bool same = !comparePerLine || onePass.Payments == lineByLine.Payments;
-    std::printf("prepayment list of %d lines applied to the schedule\n", s.ScheduleTerm);
-    std::printf("  one-pass build:     %.1f ms\n", linear);
-    std::printf("  line-by-line build: %.1f ms (%.0f x)%s\n", perLine, perLine / linear, same ? "" : "  ROWS DIFFER");
+    const std::string lines = std::to_string(s.ScheduleTerm);
+    bench::row("prepayment list of " + lines + " lines applied, one-pass build", linear, "ms");
+    if (comparePerLine)
+        bench::row("prepayment list of " + lines + " lines applied, line by line", perLine, "ms",
+                   same ? "same rows as one-pass" : "ROWS DIFFER");
     Dialogs::install(nullptr);
-    return 0;
+    return same ? 0 : 1;
 }

@@ -3,10 +3,11 @@
 // written, and the month-by-month grid of one order filled with its texts
 // (1,200 rows × 23 cells); then the page itself in the real main window,
 // offscreen: its whole fill (plans, comparison, debts, the grid of 1,200
-// rows and the chart) and entering it from the tallies. Prints
-// microseconds per run; run by hand.
+// rows and the chart) and entering it from the tallies.
 
+#include "bench/BenchTable.h"
 #include "bench/BenchTiming.h"
+#include "bench/SilentDialogs.h"
 #include "calculators/PayoffPlan.h"
 #include "calculators/PayoffPlanText.h"
 #include "kit/Application.h"
@@ -32,18 +33,6 @@ using namespace larkspan;
 using namespace larkspan::payoffplan;
 
 namespace {
-
-// Answers every box at once, so that nothing waits for a user.
-class SilentDialogs final : public Dialogs {
-public:
-    void information(const QString&) override {}
-    bool askYesNo(const QString&) override { return false; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void showHelp(int) override {}
-    void closeHelp() override {}
-    bool openUrl(const QUrl&) override { return true; }
-};
 
 // Half a second of runs for each figure.
 double microsecondsPerRun(const std::function<void()>& run)
@@ -111,8 +100,8 @@ void benchThePage(const PlanInputs& in)
     });
     const std::string label = "the page filled (plans, results, chart, grid " + std::to_string(grid->rowCount() - 1) +
                               " x " + std::to_string(grid->colCount()) + ")";
-    std::printf("%-58s %10.1f us   (target: under 5,000 us)\n", label.c_str(), fill);
-    std::printf("%-58s %10.1f us\n", "the page entered: the tallies' rows read, then filled", entry);
+    bench::row("payoff plan: " + label, fill, "us", "target: under 5,000 us");
+    bench::row("payoff plan: the page entered, the tallies' rows read, then filled", entry, "us");
 
     // Its report, every month of the plan included, written to PDF once.
     QTemporaryDir folder;
@@ -120,9 +109,9 @@ void benchThePage(const PlanInputs& in)
     QElapsedTimer timer;
     timer.start();
     const bool written = ExportReportPdf(window, file);
-    std::printf("%-58s %10.1f ms   (%s, %lld bytes)\n", "its report filled, laid out and written to PDF",
-                static_cast<double>(timer.nsecsElapsed()) / 1e6, written ? "written" : "NOT WRITTEN",
-                static_cast<long long>(QFileInfo(file).size()));
+    bench::row("payoff plan: its report filled, laid out and written to PDF",
+               static_cast<double>(timer.nsecsElapsed()) / 1e6, "ms",
+               written ? std::to_string(QFileInfo(file).size()) + " bytes" : "NOT WRITTEN");
 }
 
 } // namespace
@@ -133,14 +122,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     LarkspanApplication app(argc, argv);
-    SilentDialogs dialogs;
+    bench::SilentDialogs dialogs;
     Dialogs::install(&dialogs);
 
     const PlanInputs in = largestCase();
     const PlanSet set = planAll(in);
-    std::printf("21 debts, %.2f a month: snowball %d months, avalanche %d, baseline %s (%d months simulated)\n",
-                static_cast<double>(in.monthlyAmount) / 100, set.snowball.months, set.avalanche.months,
-                set.baseline.paidOff ? "paid off" : "never", set.baseline.months);
+    char summary[160];
+    std::snprintf(summary, sizeof summary, "21 debts, %.2f a month: snowball %d months, avalanche %d, baseline %s (%d months)",
+                  static_cast<double>(in.monthlyAmount) / 100, set.snowball.months, set.avalanche.months,
+                  set.baseline.paidOff ? "paid off" : "never", set.baseline.months);
+    bench::note(summary);
 
     const double planTime = microsecondsPerRun([&] { (void)planAll(in); });
     const double summaryTime = microsecondsPerRun([&] { (void)summaries(set, in.start); });
@@ -158,15 +149,16 @@ int main(int argc, char** argv)
     const PlanSet neverSet = planAll(never);
     const double neverTime = microsecondsPerRun([&] { (void)planAll(never); });
 
-    std::printf("%-58s %10.1f us\n", "three orders and the baseline planned", planTime);
-    std::printf("%-58s %10.1f us\n", "summaries written", summaryTime);
-    const std::string gridLabel = "grid texts of the snowball plan (" + std::to_string(set.snowball.months)
-        + " rows x " + std::to_string(in.debts.size() + 2) + " cells)";
-    std::printf("%-58s %10.1f us\n", gridLabel.c_str(), gridTime);
-    std::printf("%-58s %10.1f us\n", "chart data (four lines)", chartTime);
-    std::printf("%-58s %10.1f us   (target: under 5,000 us)\n", "all of it: plans, summaries, grid and chart", allTime);
-    std::printf("%-58s %10.1f us   (snowball: %s after %d months)\n", "a monthly amount that never pays off, planned",
-                neverTime, neverSet.snowball.paidOff ? "paid off" : "never", neverSet.snowball.months);
+    bench::row("payoff plan: three orders and the baseline planned", planTime, "us");
+    bench::row("payoff plan: summaries written", summaryTime, "us");
+    bench::row("payoff plan: grid texts of the snowball plan (" + std::to_string(set.snowball.months) + " rows x "
+                   + std::to_string(in.debts.size() + 2) + " cells)",
+               gridTime, "us");
+    bench::row("payoff plan: chart data (four lines)", chartTime, "us");
+    bench::row("payoff plan: all of it, plans, summaries, grid and chart", allTime, "us", "target: under 5,000 us");
+    bench::row("payoff plan: a monthly amount that never pays off, planned", neverTime, "us",
+               std::string("snowball: ") + (neverSet.snowball.paidOff ? "paid off" : "never") + " after "
+                   + std::to_string(neverSet.snowball.months) + " months");
 
     benchThePage(in);
     Dialogs::install(nullptr);

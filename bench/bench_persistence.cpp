@@ -1,82 +1,122 @@
-// Times saving and opening a calculation file whose schedule has 9999 rows,
-// and start-up's reading of a full settings file. Run by hand; prints
-// milliseconds per run.
+// Times saving and opening a calculation file whose payoff schedule has 9999
+// rows, in the real main window: the schedule is built from a real scenario
+// (10,000,000.00 at 1 % over 9999 payments, from the loan calculator's
+// table) with a prepayment of 0.01 on every payment, so that opening, which
+// rebuilds the schedule from the scenario and the file's prepayments, gives
+// every row back. After each open the rows are compared with those saved.
+// Then start-up's reading of a full settings file.
 
+#include "bench/BenchTable.h"
+#include "bench/BenchWindow.h"
+#include "bench/SilentDialogs.h"
 #include "persistence/CalcFiles.h"
-#include "persistence/IniFile.h"
 #include "persistence/IniSetup.h"
-#include "persistence/TextFiles.h"
 #include "kit/AppState.h"
 #include "kit/Application.h"
-#include "kit/Dialogs.h"
-#include "shell/Main.h"
 #include "kit/StringGrid.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstdio>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace larkspan;
 
 namespace {
-class QuietDialogs final : public Dialogs {
-public:
-    QString answer;
-    void information(const QString& text) override { std::printf("message: %s\n", qPrintable(text)); }
-    bool askYesNo(const QString&) override { return true; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return answer; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return answer; }
-    void showHelp(int) override {}
-    void closeHelp() override {}
-    bool openUrl(const QUrl&) override { return true; }
-};
 
-template <class F>
-double bestOf(int runs, F f)
+// The median of `runs` timed runs, in milliseconds.
+double medianMilliseconds(int runs, const std::function<void()>& run)
 {
-    double best = 1e9;
+    std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        run();
+        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
-    return best;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
+
+// The rows the schedule lists (those after payoff have no payment number).
+QVector<QStringList> scheduleRows(const TStringGrid& grid)
+{
+    QVector<QStringList> rows;
+    for (int r = 1; r < grid.rowCount() && !grid.cell(0, r).isEmpty(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.colCount(); ++c)
+            cells << grid.cell(c, r);
+        rows << cells;
+    }
+    return rows;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     LarkspanApplication app(argc, argv);
-    QuietDialogs dialogs;
+    bench::SilentDialogs dialogs;
+    dialogs.echo = true;
+    dialogs.yes = true; // replace the file saved before
     Dialogs::install(&dialogs);
+    int status = 0;
     {
-        TfrmMain w;
-        auto* grid = w.findChild<TStringGrid*>(QStringLiteral("grdMonthlyAmortization"));
-        if (!grid) {
-            std::printf("no schedule grid\n");
-            return 1;
-        }
-        grid->setColCount(8);
-        grid->setRowCount(10000);
-        for (int r = 1; r < 10000; ++r)
-            grid->cells().setRow(r, {QString::number(r), QStringLiteral("Jan 2000"), QStringLiteral("$5,057.53"), QStringLiteral("$729.17"),
-                                     QStringLiteral("$5,057.53"), QStringLiteral("$729.17"), QStringLiteral("$5,000.00"), QStringLiteral("$94,942.47")});
-        const QString path = dir.filePath(QStringLiteral("big.lkp"));
-        dialogs.answer = path;
-        const double save = bestOf(5, [&] { SaveCalculationFile(w); });
-        const double open = bestOf(5, [&] { OpenCalculationFile(w); });
-        std::printf("save 9999-row schedule: %.1f ms\nopen 9999-row schedule: %.1f ms (%d rows back)\n", save, open, grid->rowCount() - 1);
+        TfrmMain window;
+        window.show();
+        bench::openSchedule(window, 10000000, 1, 9999);
+        bench::prepayEveryPayment(window, 0.01);
+        const auto* grid = window.findChild<TStringGrid*>(QStringLiteral("grdMonthlyAmortization"));
+        const QVector<QStringList> saved = scheduleRows(*grid);
+        const qsizetype prepaid = std::count_if(saved.begin(), saved.end(),
+                                                [](const QStringList& row) { return row.value(6) == QLatin1String("$0.01"); });
 
-        WriteIniFile(w);
-        const double read = bestOf(5, [&] { ReadIniFile(w); });
-        std::printf("read full settings file (%lld bytes): %.1f ms\n",
-                    static_cast<long long>(QFileInfo(settingsFilePath(w.state())).size()), read);
-        w.state().CurrentFileName.clear();
+        const QString path = dir.filePath(QStringLiteral("schedule-9999.lkp"));
+        dialogs.fileAnswer = path;
+        const double save = medianMilliseconds(9, [&] { SaveCalculationFile(window); });
+        int opens = 0;
+        int rowsBack = 0;
+        bool allBack = true;
+        const double open = medianMilliseconds(9, [&] {
+            OpenCalculationFile(window);
+            ++opens;
+            const QVector<QStringList> back = scheduleRows(*grid);
+            rowsBack = static_cast<int>(back.size());
+            allBack = allBack && back == saved;
+        });
+        // The same with no file open: the close step that Open runs first
+        // (which rebuilds the schedule on show) then has nothing to do.
+        bool allBackFresh = true;
+        const double openFresh = medianMilliseconds(9, [&] {
+            window.state().CurrentFileName.clear();
+            OpenCalculationFile(window);
+            allBackFresh = allBackFresh && scheduleRows(*grid) == saved;
+        });
+        allBack = allBack && allBackFresh;
+        bench::note("calculation file: " + std::to_string(saved.size()) + " schedule rows listed, " + std::to_string(prepaid)
+                    + " with a prepayment of $0.01, " + std::to_string(QFileInfo(path).size()) + " bytes");
+        bench::row("save the 9999-payment schedule (median of 9)", save, "ms", "target: under 50 ms");
+        bench::row("open it again, schedule rebuilt (median of 9)", open, "ms", "target: under 50 ms");
+        bench::row("  the same with no file open (no close step first)", openFresh, "ms", "target: under 50 ms");
+        bench::row("rows back after each open (" + std::to_string(opens + 9) + " opens)", rowsBack, "rows",
+                   allBack ? "every row as saved" : "ROWS DIFFER FROM THE SAVED ONES");
+        if (!allBack || saved.isEmpty())
+            status = 1;
+
+        WriteIniFile(window);
+        const double read = medianMilliseconds(9, [&] { ReadIniFile(window); });
+        bench::row("read the full settings file (" + std::to_string(QFileInfo(settingsFilePath(window.state())).size())
+                       + " bytes, median of 9)",
+                   read, "ms");
+        window.state().CurrentFileName.clear();
     }
     Dialogs::install(nullptr);
-    return 0;
+    return status;
 }

@@ -6,16 +6,12 @@
 // the peak memory of the process. Give a folder to keep the PDF
 // files; without one they go to a temporary folder removed at the end.
 
-#include "loantools/LoanCalculator.h"
+#include "bench/BenchTable.h"
+#include "bench/BenchWindow.h"
+#include "bench/SilentDialogs.h"
 #include "kit/Application.h"
-#include "kit/Dialogs.h"
-#include "kit/EditField.h"
 #include "kit/PrintableDocument.h"
-#include "kit/RadioGroup.h"
-#include "shell/Main.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -29,16 +25,16 @@ using namespace larkspan;
 
 namespace {
 
-long peakMemoryKiB()
+double peakMemoryMiB()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss; // KiB on Linux
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // KiB on Linux
 }
 
 // Answers every box at once; a print preview writes its report to a PDF
 // file and notes how long the report took to prepare and to write.
-class PdfDialogs final : public Dialogs {
+class PdfDialogs final : public bench::SilentDialogs {
 public:
     QDir folder;
     QElapsedTimer clock; // started at the click
@@ -47,19 +43,12 @@ public:
     int pages = 0;
     bool ok = false;
 
-    void information(const QString&) override {}
-    bool askYesNo(const QString&) override { return false; }
-    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
-    void showHelp(int) override {}
-    void closeHelp() override {}
-    bool openUrl(const QUrl&) override { return true; }
     void printPreview(PrintableDocument& document, QPrinter&) override
     {
-        prepared = clock.nsecsElapsed() / 1e6;
+        prepared = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         pages = document.pageCount();
         ok = document.writePdf(folder.filePath(document.name() + QStringLiteral(".pdf")));
-        written = clock.nsecsElapsed() / 1e6;
+        written = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     }
 };
 
@@ -82,28 +71,24 @@ int main(int argc, char** argv)
 
     TfrmMain window;
     window.show();
-    const auto click = [&](const char* name) {
-        if (auto* b = window.findChild<QAbstractButton*>(QLatin1String(name)))
-            b->click();
-        else if (auto* a = window.findChild<QAction*>(QLatin1String(name)))
-            a->trigger();
-    };
+    const auto click = [&](const char* name) { bench::click(window, name); };
     bool allWritten = true;
-    const auto print = [&](const char* what) {
+    const auto print = [&](const std::string& what) {
         dialogs.ok = false;
         dialogs.clock.start();
         click("btnPrint");
-        const double total = dialogs.clock.nsecsElapsed() / 1e6;
+        const double total = static_cast<double>(dialogs.clock.nsecsElapsed()) / 1e6;
         allWritten = allWritten && dialogs.ok;
-        std::printf("%-34s %8.1f %8.1f %8.1f %6d\n", what, dialogs.prepared, dialogs.written - dialogs.prepared, total,
-                    dialogs.pages);
+        char split[96];
+        std::snprintf(split, sizeof split, "fill and lay out %.1f ms, PDF %.1f ms, %d pages", dialogs.prepared,
+                      dialogs.written - dialogs.prepared, dialogs.pages);
+        bench::row("print " + what + ": click to PDF", total, "ms", split);
     };
 
     // The first report also pays for loading the fonts; run one apart.
     click("btnTallyYourLoanDebt");
     click("btnPrint");
 
-    std::printf("%-34s %8s %8s %8s %6s\n", "click to PDF, sample values", "fill+lay", "pdf", "total ms", "pages");
     const char* const pages[] = {"btnDiscoverYourNetWorth", "btnSolutions", "btnTallyYourLoanDebt",
                                  "btnTallyYourCreditCardDebt", "btnConsiderConsolidation",
                                  "btnCompareConsolidationLoans", "btnPayoffOrSave", "btnExploreASavingsPlan",
@@ -111,41 +96,32 @@ int main(int argc, char** argv)
     for (const char* page : pages) {
         click(page);
         click("mnuResetSamples");
-        print(page + 3);
+        print(std::string(page + 3) + " (sample values)");
     }
 
     // The monthly and annual schedules of a 30-year loan, then 9999 payments.
-    const auto field = [&](const char* name) { return window.findChild<TEditField*>(QLatin1String(name)); };
-    const auto openSchedule = [&](double amount, double rate, int term) {
-        click("btnCompareConsolidationLoans");
-        window.findChild<TRadioGroup*>(QStringLiteral("rgCalculate"))->setItemIndex(0);
-        field("edtLoan")->setValue(amount);
-        field("edtInterest")->setValue(rate);
-        field("edtTerm")->setValue(term);
-        Q_EMIT field("edtLoan")->exited();
-        window.loanCalculatorPage()->grdMGMouseUp(5, 8);
-        window.loanCalculatorPage()->grdMGDblClick();
-    };
     QElapsedTimer built;
     built.start();
-    openSchedule(100000, 8.75, 360);
-    const double build360 = built.nsecsElapsed() / 1e6;
-    print("schedule, monthly, 360 payments");
+    bench::openSchedule(window, 100000, 8.75, 360);
+    const double build360 = static_cast<double>(built.nsecsElapsed()) / 1e6;
+    print("monthly schedule, 360 payments");
     const double print360 = dialogs.written;
     click("btnAnnualMonthly");
-    print("schedule, annual, 30 years");
+    print("annual schedule, 30 years");
 
     built.start();
-    openSchedule(10000000, 1, 9999);
-    const double build9999 = built.nsecsElapsed() / 1e6;
-    const long before = peakMemoryKiB();
-    print("schedule, monthly, 9999 payments");
-    std::printf("inputs left, table cell double-clicked, schedule built and printed to PDF: 360 payments %.1f ms, 9999 payments %.1f ms\n",
-                build360 + print360, build9999 + dialogs.written);
-    std::printf("peak memory: %.1f MiB before the 9999-payment report, %.1f MiB after\n", before / 1024.0,
-                peakMemoryKiB() / 1024.0);
+    bench::openSchedule(window, 10000000, 1, 9999);
+    const double build9999 = static_cast<double>(built.nsecsElapsed()) / 1e6;
+    const double before = peakMemoryMiB();
+    print("monthly schedule, 9999 payments");
+    bench::row("loan inputs left, cell double-clicked, 360-payment schedule printed to PDF", build360 + print360, "ms");
+    bench::row("loan inputs left, cell double-clicked, 9999-payment schedule printed to PDF", build9999 + dialogs.written,
+               "ms");
+    char memory[64];
+    std::snprintf(memory, sizeof memory, "%.1f MiB before the 9999-payment report", before);
+    bench::row("peak memory of the printing bench", peakMemoryMiB(), "MiB", memory);
     Dialogs::install(nullptr);
     if (!allWritten)
-        std::printf("some PDF files could not be written\n");
+        std::fprintf(stderr, "some PDF files could not be written\n");
     return allWritten ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // with the peak memory of the process. Give a folder to keep the PDF files;
 // without one they go to a temporary folder that is removed at the end.
 
+#include "bench/BenchTable.h"
 #include "reports/engine/ReportLayout.h"
 #include "reports/engine/ReportPainter.h"
 #include "reports/templates/ReportTemplates.h"
@@ -16,9 +17,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace {
 
+using namespace larkspan;
 using namespace larkspan::reports;
 using Clock = std::chrono::steady_clock;
 
@@ -27,11 +30,11 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-long peakMemoryKiB()
+double peakMemoryMiB()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss; // KiB on Linux
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // KiB on Linux
 }
 
 struct Timing {
@@ -76,24 +79,26 @@ int main(int argc, char** argv)
     // The first report also pays for loading the fonts; time it apart.
     (void)run(ReportId::NetWorth, 0, folder.filePath(QStringLiteral("warm-up.pdf")));
 
-    std::printf("%-28s %8s %8s %8s %8s %6s\n", "report (schedules: 360 rows)", "fill ms", "layout", "pdf", "total",
-                "pages");
     bool allWritten = true;
+    const auto report = [&](const std::string& what, const Timing& t) {
+        char split[96];
+        std::snprintf(split, sizeof split, "fill %.1f, lay out %.1f, PDF %.1f ms, %zu pages", t.fill, t.layout, t.pdf,
+                      t.pages);
+        bench::row(what, t.fill + t.layout + t.pdf, "ms", split);
+        allWritten = allWritten && t.written;
+    };
     for (const ReportInfo& info : reportTable()) {
         const QString file = folder.filePath(QString::fromLatin1(info.templateName) + QStringLiteral(".pdf"));
-        const Timing t = run(info.id, 360, file);
-        allWritten = allWritten && t.written;
-        std::printf("%-28s %8.1f %8.1f %8.1f %8.1f %6zu\n", info.templateName, t.fill, t.layout, t.pdf,
-                    t.fill + t.layout + t.pdf, t.pages);
+        report(std::string("report ") + info.templateName + " (schedules: 360 rows)", run(info.id, 360, file));
     }
 
-    const long before = peakMemoryKiB();
-    const Timing big = run(ReportId::MonthlySchedule, 9999, folder.filePath(QStringLiteral("schedule-9999.pdf")));
-    allWritten = allWritten && big.written;
-    std::printf("\nmonthly schedule, 9999 rows: fill %.0f ms, layout %.0f ms, pdf %.0f ms, total %.2f s, %zu pages\n",
-                big.fill, big.layout, big.pdf, (big.fill + big.layout + big.pdf) / 1000.0, big.pages);
-    std::printf("peak memory: %.1f MiB before, %.1f MiB after\n", before / 1024.0, peakMemoryKiB() / 1024.0);
+    const double before = peakMemoryMiB();
+    report("report of the monthly schedule, 9999 rows",
+           run(ReportId::MonthlySchedule, 9999, folder.filePath(QStringLiteral("schedule-9999.pdf"))));
+    char memory[64];
+    std::snprintf(memory, sizeof memory, "%.1f MiB before the 9999-row report", before);
+    bench::row("peak memory of the reports bench", peakMemoryMiB(), "MiB", memory);
     if (!allWritten)
-        std::printf("some PDF files could not be written\n");
+        std::fprintf(stderr, "some PDF files could not be written\n");
     return allWritten ? 0 : 1;
 }

@@ -1,12 +1,13 @@
 // Times the payoff schedule: building it, and applying a prepayment to every
 // payment either one SetPrepayment at a time (each recomputes the whole
-// schedule) or by assigning them all and recomputing once. Prints one line
-// per schedule length.
+// schedule) or by assigning them all and recomputing once, for three
+// schedule lengths.
 
+#include "bench/BenchTable.h"
 #include "bench/BenchTiming.h"
 #include "engine/Rw_mortgage.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -25,9 +26,9 @@ larkspan::TMortgage build(std::int32_t payments)
 
 int main()
 {
-    std::printf("%8s %14s %22s %22s %10s\n", "payments", "build [us]", "SetPrepayment each [us]",
-                "Assign+Recalculate [us]", "same rows");
+    bool allSame = true;
     for (const std::int32_t payments : {60, 360, 9999}) {
+        const std::string n = std::to_string(payments);
         const double buildTime = microsecondsPerRun([payments] { (void)build(payments); });
 
         larkspan::TMortgage stepByStep;
@@ -45,8 +46,12 @@ int main()
             linear.Recalculate();
         });
 
-        std::printf("%8d %14.1f %22.1f %22.1f %10s\n", payments, buildTime, quadraticTime, linearTime,
-                    linear.Payments == stepByStep.Payments ? "yes" : "NO");
+        const bool same = linear.Payments == stepByStep.Payments;
+        allSame = allSame && same;
+        larkspan::bench::row("schedule of " + n + " payments built", buildTime, "us");
+        larkspan::bench::row("  prepayment on each, one SetPrepayment at a time", quadraticTime, "us");
+        larkspan::bench::row("  prepayment on each, all assigned, recalculated once", linearTime, "us",
+                             same ? "same rows" : "ROWS DIFFER");
     }
-    return 0;
+    return allSame ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "kit/amounts/AmountText.h"
 #include "calculators/SampleValues.h"
+#include "kit/Application.h"
 #include "kit/EditField.h"
 #include "kit/Placed.h"
 #include "kit/Pages.h"
@@ -135,8 +136,9 @@ void BudgetPage::buildPage()
         connect(f, &TEditField::exited, this, &BudgetPage::CalculateBudget);
     for (TEditField* f : debtReductions_)
         connect(f, &TEditField::exited, this, &BudgetPage::CalculateBudget);
-    connect(btnEditBudgetLabels_, &QPushButton::clicked, this, &BudgetPage::btnEditBudgetLabelsClick);
-    connect(btnRestoreDefaultBudgetItems_, &QPushButton::clicked, this, &BudgetPage::btnRestoreDefaultBudgetItemsClick);
+    connect(btnEditBudgetLabels_, &QPushButton::clicked, this, handleErrors([this] { btnEditBudgetLabelsClick(); }));
+    connect(btnRestoreDefaultBudgetItems_, &QPushButton::clicked, this,
+            handleErrors([this] { btnRestoreDefaultBudgetItemsClick(); }));
     CalculateBudget();
 }
 

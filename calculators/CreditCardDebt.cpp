@@ -3,6 +3,7 @@
 #include "calculators/DebtRows.h"
 #include "calculators/SampleValues.h"
 #include "kit/amounts/AmountText.h"
+#include "kit/Application.h"
 #include "kit/AppState.h"
 #include "kit/EditField.h"
 #include "kit/Hints.h"
@@ -46,7 +47,7 @@ CreditCardDebtPage::CreditCardDebtPage(ShellServices& shell, QWidget* parent)
     QPushButton* plan = placeButton(this, QStringLiteral("Plan Your Way Out of Debt"), {kLeft, kPlanButtonTop, 220, 28},
                                     QStringLiteral("btnTCPayoffPlan"));
     setHint(plan, QStringLiteral("Plan Your Way Out of Debt| Plan paying off your loans and cards ..."));
-    connect(plan, &QPushButton::clicked, this, &CreditCardDebtPage::payoffPlanRequested);
+    connect(plan, &QPushButton::clicked, this, handleErrors([this] { Q_EMIT payoffPlanRequested(); }));
 }
 
 void CreditCardDebtPage::buildRows()
@@ -57,7 +58,7 @@ void CreditCardDebtPage::buildRows()
         rows_[k] = Row{fields[Account], fields[Balance], fields[Rate], fields[MinimumPayment], built.boxes[k]};
         for (TEditField* f : fields)
             connect(f, &TEditField::exited, this, &CreditCardDebtPage::TallyCreditCardDebts);
-        connect(built.boxes[k], &QCheckBox::clicked, this, &CreditCardDebtPage::AccumulateCreditCardConsolidation);
+        connect(built.boxes[k], &QCheckBox::clicked, this, handleErrors([this] { AccumulateCreditCardConsolidation(); }));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "calculators/DebtRows.h"
 #include "calculators/SampleValues.h"
 #include "kit/amounts/AmountText.h"
+#include "kit/Application.h"
 #include "kit/AppState.h"
 #include "kit/EditField.h"
 #include "kit/Hints.h"
@@ -47,7 +48,7 @@ LoanDebtPage::LoanDebtPage(ShellServices& shell, QWidget* parent) : CalculatorPa
     QPushButton* plan = placeButton(this, QStringLiteral("Plan Your Way Out of Debt"), {kLeft, kTotalsTop + 40, 220, 28},
                                     QStringLiteral("btnTDPayoffPlan"));
     setHint(plan, QStringLiteral("Plan Your Way Out of Debt| Plan paying off your loans and cards ..."));
-    connect(plan, &QPushButton::clicked, this, &LoanDebtPage::payoffPlanRequested);
+    connect(plan, &QPushButton::clicked, this, handleErrors([this] { Q_EMIT payoffPlanRequested(); }));
 }
 
 void LoanDebtPage::buildRows()
@@ -59,7 +60,7 @@ void LoanDebtPage::buildRows()
                        built.boxes[k]};
         for (TEditField* f : fields)
             connect(f, &TEditField::exited, this, &LoanDebtPage::CalcTallyDebts);
-        connect(built.boxes[k], &QCheckBox::clicked, this, &LoanDebtPage::AccumulateDebtConsolidation);
+        connect(built.boxes[k], &QCheckBox::clicked, this, handleErrors([this] { AccumulateDebtConsolidation(); }));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "calculators/SampleValues.h"
 #include "calculators/math/NetWorthMath.h"
 #include "kit/amounts/AmountText.h"
+#include "kit/Application.h"
 #include "kit/EditField.h"
 #include "kit/Placed.h"
 #include "kit/Pages.h"
@@ -73,7 +74,8 @@ NetWorthPage::NetWorthPage(ShellServices& shell, QWidget* parent) : CalculatorPa
         tab->setAutoFillBackground(true);
     nbkDiscoverYourNetWorth_->addTab(assetsTab, QStringLiteral("List Your Assets"));
     nbkDiscoverYourNetWorth_->addTab(liabilitiesTab, QStringLiteral("List Your Liabilities"));
-    connect(nbkDiscoverYourNetWorth_, &QTabWidget::tabBarClicked, this, &NetWorthPage::nbkDiscoverYourNetWorthTabClick);
+    connect(nbkDiscoverYourNetWorth_, &QTabWidget::tabBarClicked, this,
+            handleErrors([this](int tab) { nbkDiscoverYourNetWorthTabClick(tab); }));
 
     buildList(assetsTab, QStringLiteral("edtAsset"), kAssetCaptions, false);
     buildList(liabilitiesTab, QStringLiteral("edtLiability"), kLiabilityCaptions, true);

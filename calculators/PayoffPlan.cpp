@@ -3,6 +3,7 @@
 #include "calculators/PayoffPlanText.h"
 #include "calculators/SampleValues.h"
 #include "calculators/math/PayoffPlanRanking.h"
+#include "kit/Application.h"
 #include "kit/amounts/AmountText.h"
 #include "kit/amounts/Months.h"
 #include "kit/AppState.h"
@@ -120,7 +121,7 @@ void PayoffPlanPage::buildInputs()
     startMonth_->setMaxVisibleItems(12);
     startMonth_->setGeometry(kFieldLeft, 60, 58, kRowHeight);
     setHint(startMonth_, QStringLiteral("Choose the month of the plan's first payment."));
-    connect(startMonth_, &QComboBox::activated, this, &PayoffPlanPage::CalculatePayoffPlan);
+    connect(startMonth_, &QComboBox::activated, this, handleErrors([this] { CalculatePayoffPlan(); }));
     startYear_ = new TEditField(FieldKind::Count, QStringLiteral("edtPPStartYear"), this);
     startYear_->setMaxDigits(4);
     startYear_->setGeometry(kFieldLeft + 62, 60, kLeft + kInputWidth - kFieldLeft - 62, kRowHeight);
@@ -217,8 +218,8 @@ void PayoffPlanPage::buildTabs()
                                                         "down: the money left over goes to the debts from the top."),
                                {buttonsLeft, 76, buttonWidth, 120}, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("lblPPOwnOrder"));
     howTo->setWordWrap(true);
-    connect(moveUp_, &QPushButton::clicked, this, [this] { moveSelectedDebt(-1); });
-    connect(moveDown_, &QPushButton::clicked, this, [this] { moveSelectedDebt(+1); });
+    connect(moveUp_, &QPushButton::clicked, this, handleErrors([this] { moveSelectedDebt(-1); }));
+    connect(moveDown_, &QPushButton::clicked, this, handleErrors([this] { moveSelectedDebt(+1); }));
     tabs_->addTab(debtsTab, QStringLiteral("Your Debts"));
 
     auto* monthsTab = new QWidget;

@@ -1,6 +1,7 @@
 #include "calculators/SavingsPlan.h"
 
 #include "calculators/math/PlanningMath.h"
+#include "kit/Application.h"
 #include "kit/AppState.h"
 #include "calculators/SampleValues.h"
 #include "kit/DatePicker.h"
@@ -213,7 +214,7 @@ bool SavingsPlanPage::eventFilter(QObject* watched, QEvent* event)
         // program) or to the picker's own calendar comes back: no leaving.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            CalculateGrdFV();
+            handleErrors([this] { CalculateGrdFV(); })();
     }
     return CalculatorPage::eventFilter(watched, event);
 }

@@ -13,6 +13,11 @@ LarkspanApplication::ErrorHandler& errorHandler()
     static LarkspanApplication::ErrorHandler handler;
     return handler;
 }
+LarkspanApplication::ErrorCollector*& activeCollector()
+{
+    static LarkspanApplication::ErrorCollector* collector = nullptr;
+    return collector;
+}
 // Fusion, so that the pages look and measure alike on every desktop, with
 // the program's hint timing (a tool tip appears 400 ms after the pointer
 // comes to rest; how long it stays is set where it is shown) and a radio
@@ -63,8 +68,20 @@ LarkspanApplication::ErrorHandler LarkspanApplication::setErrorHandler(ErrorHand
     return std::exchange(errorHandler(), std::move(handler));
 }
 
+LarkspanApplication::ErrorCollector::ErrorCollector() : outer_(std::exchange(activeCollector(), this)) {}
+
+LarkspanApplication::ErrorCollector::~ErrorCollector()
+{
+    activeCollector() = outer_;
+}
+
 void LarkspanApplication::reportError(std::exception_ptr error)
 {
+    if (ErrorCollector* collector = activeCollector()) {
+        if (!collector->first_)
+            collector->first_ = error;
+        return;
+    }
     if (errorHandler()) {
         errorHandler()(error);
         return;

@@ -3,6 +3,7 @@
 #include "kit/amounts/AmountText.h"
 #include "kit/EditField.h"
 #include "kit/RadioGroup.h"
+#include "kit/ShellServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,17 +169,35 @@ void setValue(QWidget* control, const ControlValue& value)
 
 } // namespace controls
 
+namespace {
+QWidget* required(QWidget* control, const QString& objectName)
+{
+    if (!control)
+        throw std::logic_error("no control named " + objectName.toStdString());
+    return control;
+}
+} // namespace
+
 QWidget* requireControl(const QWidget* root, const QString& objectName)
 {
-    if (auto* control = root->findChild<QWidget*>(objectName))
-        return control;
-    throw std::logic_error("no control named " + objectName.toStdString());
+    return required(root->findChild<QWidget*>(objectName), objectName);
+}
+
+QWidget* requireControl(const ShellServices& shell, const QString& objectName)
+{
+    return required(shell.control(objectName), objectName);
 }
 
 void writeValues(const QWidget* root, const ValueSet& values)
 {
     for (const ControlSetting& setting : values)
         controls::setValue(requireControl(root, setting.control), setting.value);
+}
+
+void writeValues(const ShellServices& shell, const ValueSet& values)
+{
+    for (const ControlSetting& setting : values)
+        controls::setValue(requireControl(shell, setting.control), setting.value);
 }
 
 } // namespace larkspan

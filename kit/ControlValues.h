@@ -27,6 +27,8 @@ class QWidget;
 
 namespace larkspan {
 
+class ShellServices;
+
 // A value for one control: a number for an amount, rate or count field, a
 // text for a name field, label or drop-down box, a tick for a check box, an
 // item index for a radio group, a date for a date picker.
@@ -70,10 +72,14 @@ void setValue(QWidget* control, const ControlValue& value);
 
 } // namespace controls
 
-// The control of that objectName under `root`; throws std::logic_error when
-// there is none, so that a misspelt name in a table cannot lose a value.
+// The control of that objectName under `root`, or in the main window (found
+// through its registry); throws std::logic_error when there is none, so that
+// a misspelt name in a table cannot lose a value.
 QWidget* requireControl(const QWidget* root, const QString& objectName);
-// Writes every setting into its control under `root`, in order.
+QWidget* requireControl(const ShellServices& shell, const QString& objectName);
+// Writes every setting into its control under `root` / in the main window,
+// in order.
 void writeValues(const QWidget* root, const ValueSet& values);
+void writeValues(const ShellServices& shell, const ValueSet& values);
 
 } // namespace larkspan

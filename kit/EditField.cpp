@@ -1,13 +1,13 @@
 #include "kit/EditField.h"
 
 #include "engine/Errors.h"
+#include "kit/Application.h"
 #include "kit/amounts/AmountText.h"
 #include "kit/amounts/Regional.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QValidator>
 #include <algorithm>
 #include <QStyle>
@@ -20,16 +20,57 @@ namespace {
 // What a numeric field may hold while the user edits it: digits, thousands
 // separators and (for reals) one decimal separator with at most the kind's
 // decimals. A leading "-" is part of the form only so that a negative value
-// written by code stays editable; the keyboard never types a sign.
-QRegularExpression typedForm(FieldKind kind, int decimals)
-{
-    const RegionalConventions& r = RegionalConventions::current();
-    const QString dec = QRegularExpression::escape(QString(r.decimalSeparator));
-    const QString thou = r.thousandsSeparator.isNull() ? QString() : QRegularExpression::escape(QString(r.thousandsSeparator));
-    if (kind == FieldKind::Count)
-        return QRegularExpression(QStringLiteral("^-?\\d*$"));
-    return QRegularExpression(QStringLiteral("^-?[\\d%1]*(%2\\d{0,%3})?$").arg(thou, dec).arg(decimals));
-}
+// written by code stays editable; the keyboard never types a sign. Checked
+// by hand rather than by a regular expression: every one of the program's
+// few hundred fields checks its text as it is built and filled, and
+// compiling an expression for each was a good part of the start-up time.
+class TypedForm {
+public:
+    TypedForm(FieldKind kind, int decimals)
+        : whole_(kind == FieldKind::Count), decimals_(decimals),
+          decimalSeparator_(RegionalConventions::current().decimalSeparator),
+          thousandsSeparator_(RegionalConventions::current().thousandsSeparator)
+    {
+    }
+
+    bool matches(const QString& text) const
+    {
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        if (i < n && text.at(i) == QLatin1Char('-'))
+            ++i;
+        // Digits are those of any script, as a field reads them.
+        const auto digitAt = [&](qsizetype at, qsizetype& width) {
+            const QChar c = text.at(at);
+            if (c.isHighSurrogate() && at + 1 < n && text.at(at + 1).isLowSurrogate()) {
+                width = 2;
+                return QChar::isDigit(QChar::surrogateToUcs4(c, text.at(at + 1)));
+            }
+            width = 1;
+            return c.isDigit();
+        };
+        qsizetype width = 1;
+        while (i < n && (digitAt(i, width) || (!whole_ && !thousandsSeparator_.isNull() && text.at(i) == thousandsSeparator_)))
+            i += width;
+        if (i == n)
+            return true;
+        if (whole_ || text.at(i) != decimalSeparator_)
+            return false;
+        ++i;
+        int decimals = 0;
+        while (i < n && digitAt(i, width)) {
+            i += width;
+            ++decimals;
+        }
+        return i == n && decimals <= decimals_;
+    }
+
+private:
+    bool whole_;
+    int decimals_;
+    QChar decimalSeparator_;
+    QChar thousandsSeparator_;
+};
 
 // The kind's form, and two rules for what the user changes (a text the
 // program writes is checked against the form only): a sign may stay where
@@ -38,7 +79,7 @@ QRegularExpression typedForm(FieldKind kind, int decimals)
 // whole and can still be shortened.
 class TypedFormValidator final : public QValidator {
 public:
-    TypedFormValidator(const QRegularExpression& form, QLineEdit* field) : QValidator(field), form_(form), field_(field)
+    TypedFormValidator(const TypedForm& form, QLineEdit* field) : QValidator(field), form_(form), field_(field)
     {
         // The text before an edit: the last text the field showed.
         connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
@@ -48,7 +89,7 @@ public:
 
     State validate(QString& input, int&) const override
     {
-        if (!form_.match(input).hasMatch())
+        if (!form_.matches(input))
             return Invalid;
         // A text just written by the program (setText clears the modified
         // flag before it validates) is taken as it is.
@@ -70,7 +111,7 @@ private:
         return std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
     }
 
-    QRegularExpression form_;
+    TypedForm form_;
     const QLineEdit* field_;
     QString shown_;
     int maxDigits_ = 0;
@@ -108,7 +149,7 @@ TEditField::TEditField(FieldKind kind, const QString& objectName, QWidget* paren
         break;
     }
     if (isNumeric()) {
-        validator_ = new TypedFormValidator(typedForm(kind_, decimals()), this);
+        validator_ = new TypedFormValidator(TypedForm(kind_, decimals()), this);
         setValidator(validator_);
         setValue(0);
         if (kind_ != FieldKind::Count && kind_ != FieldKind::MoneyResult)
@@ -312,10 +353,13 @@ void TEditField::focusOutEvent(QFocusEvent* event)
     // it comes back to this field, as when a message box closes.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
-    // A typed figure takes the kind's written form (1234.5 becomes 1,234.50).
-    if (isNumeric() && !isReadOnly() && !text().isEmpty())
-        setValue(kind_ == FieldKind::Count ? intValue() : value());
-    Q_EMIT exited();
+    // A typed figure takes the kind's written form (1234.5 becomes 1,234.50);
+    // then the page computes, under the program's error handler.
+    handleErrors([this] {
+        if (isNumeric() && !isReadOnly() && !text().isEmpty())
+            setValue(kind_ == FieldKind::Count ? intValue() : value());
+        Q_EMIT exited();
+    })();
 }
 
 void TEditField::paintEvent(QPaintEvent* event)

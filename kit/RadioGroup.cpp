@@ -1,5 +1,7 @@
 #include "kit/RadioGroup.h"
 
+#include "kit/Application.h"
+
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QStyle>
@@ -43,7 +45,8 @@ TRadioGroup::TRadioGroup(const QString& objectName, const QString& caption, cons
         buttons_.addButton(b, i);
     }
     buttons_.setExclusive(true);
-    connect(&buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::setItemIndex);
+    // A click runs the group's handler under the program's error handler.
+    connect(&buttons_, &QButtonGroup::idClicked, this, handleErrors([this](int id) { setItemIndex(id); }));
     updateTabStop();
 }
 

@@ -34,7 +34,8 @@ public:
     // Makes the named page active (the page-change rules run; no entry
     // actions).
     virtual void showPage(const QString& pageName) = 0;
-    // Any control of the main window by objectName, or nullptr.
+    // Any control of the main window by objectName, or nullptr (found through
+    // a table of the window's names, not a walk of the window).
     virtual QWidget* control(const QString& objectName) const = 0;
 
     // The program's printer: every report prints on it, and Print Setup

@@ -1,5 +1,6 @@
 #include "kit/StringGrid.h"
 
+#include "kit/Application.h"
 #include "kit/Theme.h"
 
 #include <QAction>
@@ -366,23 +367,26 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
     const QPoint c = mouseToCell(event->position().toPoint());
-    Q_EMIT mouseReleased(c.x(), c.y());
-    if (c.x() >= 0)
-        Q_EMIT cellClicked(c.x(), c.y());
+    // What the clicks start runs here, under the program's error handler.
+    handleErrors([&] {
+        Q_EMIT mouseReleased(c.x(), c.y());
+        if (c.x() >= 0)
+            Q_EMIT cellClicked(c.x(), c.y());
+    })();
 }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
     const QPoint c = mouseToCell(event->position().toPoint());
-    Q_EMIT cellDoubleClicked(c.x(), c.y());
+    handleErrors([&] { Q_EMIT cellDoubleClicked(c.x(), c.y()); })();
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* event)
 {
     QTableView::mouseMoveEvent(event);
     const QPoint c = mouseToCell(event->position().toPoint());
-    Q_EMIT mouseMoved(c.x(), c.y());
+    handleErrors([&] { Q_EMIT mouseMoved(c.x(), c.y()); })();
 }
 
 void TStringGrid::resizeEvent(QResizeEvent* event)

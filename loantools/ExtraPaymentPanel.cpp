@@ -1,5 +1,6 @@
 #include "loantools/ExtraPaymentPanel.h"
 
+#include "kit/Application.h"
 #include "kit/EditField.h"
 #include "kit/Hints.h"
 #include "kit/Placed.h"
@@ -55,15 +56,16 @@ ExtraPaymentPanel::ExtraPaymentPanel(QWidget* parent) : QFrame(parent)
     auto* cancel = placeButton(pnlExtraPrincipalButtons_, QStringLiteral("Return"), {2, 52, 110, 23},
                                QStringLiteral("btnCancel"));
 
-    connect(rbSinglePayment_, &QRadioButton::clicked, this, [this] { SetExtraPaymentLabels(Mode::Single); });
-    connect(rbPaymentRange_, &QRadioButton::clicked, this, [this] { SetExtraPaymentLabels(Mode::Range); });
-    connect(rbAllPayments_, &QRadioButton::clicked, this, [this] { SetExtraPaymentLabels(Mode::All); });
+    connect(rbSinglePayment_, &QRadioButton::clicked, this, handleErrors([this] { SetExtraPaymentLabels(Mode::Single); }));
+    connect(rbPaymentRange_, &QRadioButton::clicked, this, handleErrors([this] { SetExtraPaymentLabels(Mode::Range); }));
+    connect(rbAllPayments_, &QRadioButton::clicked, this, handleErrors([this] { SetExtraPaymentLabels(Mode::All); }));
     for (QRadioButton* r : {rbSinglePayment_, rbPaymentRange_, rbAllPayments_})
         connect(r, &QRadioButton::toggled, this, &ExtraPaymentPanel::keepTabStopOnChoice);
     keepTabStopOnChoice();
-    connect(apply, &QPushButton::clicked, this, &ExtraPaymentPanel::applyClicked);
-    connect(remove, &QPushButton::clicked, this, &ExtraPaymentPanel::removeClicked);
-    connect(cancel, &QPushButton::clicked, this, &ExtraPaymentPanel::returnClicked);
+    // The schedules page acts on these under the program's error handler.
+    connect(apply, &QPushButton::clicked, this, handleErrors([this] { Q_EMIT applyClicked(); }));
+    connect(remove, &QPushButton::clicked, this, handleErrors([this] { Q_EMIT removeClicked(); }));
+    connect(cancel, &QPushButton::clicked, this, handleErrors([this] { Q_EMIT returnClicked(); }));
     SetExtraPaymentLabels(Mode::Range);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Errors.h"
 #include "engine/Rw_money.h"
+#include "kit/Application.h"
 #include "kit/AppState.h"
 #include "kit/EditField.h"
 #include "kit/Hints.h"
@@ -244,15 +245,15 @@ void LoanCalculatorPage::buildEntryPanel()
     // nothing.
     for (TEditField* f : {edtLoan_, edtInterest_, edtTerm_, edtAnnualTaxes_, edtAnnualInsurance_})
         connect(f, &TEditField::exited, this, [this] { ChooseMarigridCalculator(); });
-    connect(cbFrequency_, &QComboBox::currentTextChanged, this, [this] { ChooseMarigridCalculator(cbFrequency_); });
+    connect(cbFrequency_, &QComboBox::currentTextChanged, this, handleErrors([this] { ChooseMarigridCalculator(cbFrequency_); }));
     cbFrequency_->installEventFilter(this);
     if (cbFrequency_->lineEdit())
         cbFrequency_->lineEdit()->installEventFilter(this);
     for (TRadioGroup* g : {rgCalculate_, rgLoan_, rgInterest_, rgPayments_})
         connect(g, &TRadioGroup::itemClicked, this, [this] { rgCalculateClick(); });
     connect(rgChooseFormat_, &TRadioGroup::itemClicked, this, [this] { ChooseDisplayFormat(); });
-    connect(rbUse_, &QRadioButton::clicked, this, [this] { UseAnnuals(); });
-    connect(rbDontUse_, &QRadioButton::clicked, this, [this] { UseAnnuals(); });
+    connect(rbUse_, &QRadioButton::clicked, this, handleErrors([this] { UseAnnuals(); }));
+    connect(rbDontUse_, &QRadioButton::clicked, this, handleErrors([this] { UseAnnuals(); }));
 }
 
 void LoanCalculatorPage::buildGrid()
@@ -278,7 +279,7 @@ bool LoanCalculatorPage::eventFilter(QObject* watched, QEvent* event)
         // Leaving the box within itself (to its own line edit or list) is no exit.
         const QWidget* now = QApplication::focusWidget();
         if (!now || (now != cbFrequency_ && !cbFrequency_->isAncestorOf(now)))
-            ChooseMarigridCalculator(cbFrequency_);
+            handleErrors([this] { ChooseMarigridCalculator(cbFrequency_); })();
     }
     return CalculatorPage::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "resources/Artwork.h"
 #include "kit/amounts/AmountText.h"
 #include "kit/amounts/Months.h"
+#include "kit/Application.h"
 #include "kit/AppState.h"
 #include "kit/BusyCursor.h"
 #include "kit/ControlValues.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -119,10 +121,10 @@ void AmortizationPage::buildControls()
                              QStringLiteral("btnReturnToConsolidationComparisons"));
     btnReturn_->setIcon(artwork::toolIcon(artwork::tools::Previous, QStringLiteral("go-previous")));
 
-    connect(cbMonth_, &QComboBox::currentTextChanged, this, [this] { cbMonthChange(); });
-    connect(btnCalculate_, &QPushButton::clicked, this, [this] { CalcAmortization(); });
-    connect(btnAddExtra_, &QPushButton::clicked, this, [this] { btnExtraClick(); });
-    connect(btnReturn_, &QPushButton::clicked, this, &AmortizationPage::returnToCalculatorRequested);
+    connect(cbMonth_, &QComboBox::currentTextChanged, this, handleErrors([this] { cbMonthChange(); }));
+    connect(btnCalculate_, &QPushButton::clicked, this, handleErrors([this] { CalcAmortization(); }));
+    connect(btnAddExtra_, &QPushButton::clicked, this, handleErrors([this] { btnExtraClick(); }));
+    connect(btnReturn_, &QPushButton::clicked, this, handleErrors([this] { Q_EMIT returnToCalculatorRequested(); }));
 }
 
 void AmortizationPage::buildExtraPanel()
@@ -156,6 +158,14 @@ void AmortizationPage::buildGrids()
 QPlainTextEdit* AmortizationPage::prepaymentMemo() const
 {
     return qobject_cast<QPlainTextEdit*>(shell().control(QStringLiteral("memPrepayments")));
+}
+
+QString AmortizationPage::prepaymentList() const
+{
+    const QPlainTextEdit* memo = prepaymentMemo();
+    if (!memo)
+        return {};
+    return memo->document()->revision() == prepaymentListRevision_ ? prepaymentList_ : memo->toPlainText();
 }
 
 TMortgage& AmortizationPage::schedule()
@@ -259,8 +269,11 @@ void AmortizationPage::CreatePrepaymentList()
         list += schedule::prepaymentLine(grdMonthly_->cell(0, r), grdMonthly_->cell(6, r));
         list += QLatin1String("\r\n");
     }
-    if (QPlainTextEdit* memo = prepaymentMemo())
+    if (QPlainTextEdit* memo = prepaymentMemo(); memo && list != prepaymentList()) {
         memo->setPlainText(list);
+        prepaymentList_ = list;
+        prepaymentListRevision_ = memo->document()->revision();
+    }
 }
 
 // ------------------------------------------------------------ scenario
@@ -332,8 +345,7 @@ void AmortizationPage::CalcAmortization()
     try {
         TMortgage& m = schedule();
         m.Create(s.ScheduleTerm, amount, rate, 12, s.StoredMonth, s.StoredYear);
-        const QPlainTextEdit* memo = prepaymentMemo();
-        schedule::applyPrepaymentList(m, memo ? memo->toPlainText() : QString(), this);
+        schedule::applyPrepaymentList(m, prepaymentList(), this);
         FillGrdMonthlyAmortization();
     } catch (...) {
         FillGrdAnnualAmortization();
@@ -386,7 +398,9 @@ void AmortizationPage::FillGrdAnnualAmortization()
         return;
     std::vector<schedule::MonthlyCells> monthly;
     monthly.reserve(static_cast<std::size_t>(grdMonthly_->rowCount()));
-    for (int r = 1; r < grdMonthly_->rowCount(); ++r)
+    // The schedule ends at the first row without a payment number (the
+    // rows after it are only the prepayment list's room).
+    for (int r = 1; r < grdMonthly_->rowCount() && !grdMonthly_->cell(0, r).trimmed().isEmpty(); ++r)
         monthly.push_back({grdMonthly_->cell(1, r), grdMonthly_->cell(2, r), grdMonthly_->cell(3, r)});
     const auto rows = schedule::annualRows(monthly);
     grdAnnual_->setRowCount(static_cast<int>(rows.size()) + 1);

@@ -81,6 +81,8 @@ private:
     void setMonthlyWidths();
     void setAnnualWidths();
     QPlainTextEdit* prepaymentMemo() const;
+    // The prepayment list as the memo holds it.
+    QString prepaymentList() const;
     TMortgage& schedule();
     void setLabel(const QString& name, const QString& text);
 
@@ -94,6 +96,11 @@ private:
     TStringGrid* grdMonthly_ = nullptr;
     TStringGrid* grdAnnual_ = nullptr;
     ScheduleViews* views_ = nullptr;
+    // The list last put into the memo, and the memo document's revision
+    // then: ten thousand lines are slow to put into a text document, and the
+    // same list is not put in again.
+    QString prepaymentList_;
+    int prepaymentListRevision_ = -1;
 };
 
 } // namespace larkspan

@@ -1,6 +1,7 @@
 #include "loantools/ScheduleViews.h"
 
 #include "loantools/LoanExtras.h"
+#include "kit/Application.h"
 #include "kit/ChartView.h"
 #include "kit/Hints.h"
 #include "kit/Placed.h"
@@ -47,8 +48,8 @@ ScheduleViews::ScheduleViews(QWidget* page, TStringGrid* monthly, TStringGrid* a
     setTextColour(savings_, theme::green());
     savings_->hide();
 
-    connect(annualMonthly_, &QPushButton::clicked, this, &ScheduleViews::annualMonthlyClicked);
-    connect(chartButton_, &QPushButton::clicked, this, &ScheduleViews::chartClicked);
+    connect(annualMonthly_, &QPushButton::clicked, this, handleErrors([this] { annualMonthlyClicked(); }));
+    connect(chartButton_, &QPushButton::clicked, this, handleErrors([this] { chartClicked(); }));
     showSchedule(TMortgage());
     show(View::Monthly);
 }

@@ -5,8 +5,10 @@
 #include "persistence/IniSetup.h"
 #include "persistence/TextFiles.h"
 #include "persistence/ValueText.h"
+#include "loantools/math/ScheduleMath.h"
 #include "kit/amounts/Months.h"
 #include "kit/AppState.h"
+#include "kit/Application.h"
 #include "kit/CalculatorPage.h"
 #include "kit/ControlValues.h"
 #include "kit/Dialogs.h"
@@ -20,7 +22,9 @@
 
 #include <array>
 #include <cmath>
+#include <exception>
 #include <optional>
+#include <vector>
 
 namespace larkspan {
 
@@ -63,7 +67,7 @@ void repaint(ShellServices& shell)
 // The control a line or key names; a name that does not resolve throws.
 QWidget* control(ShellServices& shell, const QString& name)
 {
-    return requireControl(&shell.window(), name);
+    return requireControl(shell, name);
 }
 
 void afterWritten(ShellServices& shell)
@@ -139,7 +143,13 @@ void saveUnderNewName(ShellServices& shell)
 
 QString scheduleRowText(const QStringList& cells)
 {
-    return cells.join(QLatin1Char(' '));
+    // The date cell stands for two words: one without its blank ("", or a
+    // month alone) is written with it, so that the cells after it are read
+    // back in their places.
+    QStringList words = cells;
+    if (words.size() > 1 && !words.at(1).contains(QLatin1Char(' ')))
+        words[1] += QLatin1Char(' ');
+    return words.join(QLatin1Char(' '));
 }
 
 QStringList scheduleRowCells(const QString& line)
@@ -160,7 +170,9 @@ QStringList scheduleRowCells(const QString& line)
     cells << nextWord();
     const QString month = nextWord();
     const QString year = nextWord();
-    cells << (month + QLatin1Char(' ') + year).trimmed();
+    // The two words as they stand (a short line has none): a blank kept here
+    // keeps the later cells in their places when the row is written again.
+    cells << (month.isEmpty() && year.isEmpty() ? QString() : month + QLatin1Char(' ') + year);
     for (int i = 0; i < 5; ++i)
         cells << nextWord();
     QString rest = pos > line.size() ? QString() : line.mid(pos);
@@ -253,6 +265,11 @@ QVector<CalcValue> checkCalcValues(const QStringList& values)
     return checked;
 }
 
+void checkScheduleRows(const QVector<QStringList>& rows)
+{
+    schedule::checkMonthlyRows(std::vector<QStringList>(rows.begin(), rows.end()));
+}
+
 // --------------------------------------------------------- pages <-> file
 
 CalcFileContents gatherCalcFile(ShellServices& shell)
@@ -286,6 +303,17 @@ QStringList appendedSections()
 void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const QVector<QStringList>& scheduleRows,
                    const IniFile& appended)
 {
+    // A handler that fails must not leave the rest of the file unapplied:
+    // the first error, whether it came back here or from a control's signal
+    // that a value set off, is kept and raised once at the end.
+    const LarkspanApplication::ErrorCollector errors;
+    const auto keepingErrors = [](auto&& step) {
+        try {
+            step();
+        } catch (...) {
+            LarkspanApplication::reportError(std::current_exception());
+        }
+    };
     const QVector<CalcLine>& table = calcFileTable();
     for (int i = 1; i < table.size() && i < values.size(); ++i) {
         const CalcLine& line = table.at(i);
@@ -295,18 +323,20 @@ void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const
             continue;
         }
         QWidget* c = control(shell, line.control);
-        switch (line.kind) {
-        case LineKind::FieldText:
-        case LineKind::Label:
-        case LineKind::BoxText: controls::setText(c, v.text); break;
-        case LineKind::FieldWhole: controls::setFieldValue(c, v.number); break;
-        case LineKind::Tick: controls::setTick(c, v.number != 0); break;
-        case LineKind::ChosenItem: controls::setChosenItem(c, static_cast<int>(v.number)); break;
-        case LineKind::Date: controls::setDate(c, v.date); break;
-        case LineKind::Header:
-        case LineKind::StateWhole:
-        case LineKind::StateReal: break;
-        }
+        keepingErrors([&] {
+            switch (line.kind) {
+            case LineKind::FieldText:
+            case LineKind::Label:
+            case LineKind::BoxText: controls::setText(c, v.text); break;
+            case LineKind::FieldWhole: controls::setFieldValue(c, v.number); break;
+            case LineKind::Tick: controls::setTick(c, v.number != 0); break;
+            case LineKind::ChosenItem: controls::setChosenItem(c, static_cast<int>(v.number)); break;
+            case LineKind::Date: controls::setDate(c, v.date); break;
+            case LineKind::Header:
+            case LineKind::StateWhole:
+            case LineKind::StateReal: break;
+            }
+        });
     }
 
     if (auto* grid = qobject_cast<TStringGrid*>(control(shell, kScheduleGrid))) {
@@ -319,7 +349,9 @@ void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const
     for (const QString& section : appendedSections())
         applySettingsSection(shell, appended, section);
     for (CalculatorPage* p : shell.pages())
-        p->calculationFileApplied();
+        keepingErrors([p] { p->calculationFileApplied(); });
+    if (const std::exception_ptr first = errors.firstError())
+        std::rethrow_exception(first);
 }
 
 // ---------------------------------------------------------------- actions
@@ -352,18 +384,28 @@ void CloseCalculationFile(ShellServices& shell)
 
 namespace {
 // Open's steps for a file that exists: the whole file is read and checked
-// before anything is applied, so a bad line (or a file that cannot be read)
-// leaves every page, the current file and the caption as they were.
-void loadCalcFile(ShellServices& shell, const QString& path)
+// before anything is applied, so a bad line or row (or a file that cannot be
+// read) throws and leaves every page, the current file and the caption as
+// they were. Once applied the file is the current one; the error of a
+// computation that its values started comes back, to be raised when the
+// opening is complete.
+std::exception_ptr loadCalcFile(ShellServices& shell, const QString& path)
 {
     const CalcFileContents contents = decodeCalcFile(textfiles::readAll(path));
     const QVector<CalcValue> values = checkCalcValues(contents.values);
-    applyCalcFile(shell, values, contents.scheduleRows, contents.appended);
+    checkScheduleRows(contents.scheduleRows);
+    std::exception_ptr computation;
+    try {
+        applyCalcFile(shell, values, contents.scheduleRows, contents.appended);
+    } catch (...) {
+        computation = std::current_exception();
+    }
     AppState& state = shell.state();
     state.CurrentFileName = path;
     if (const int month = months::number(controls::text(control(shell, QStringLiteral("cbMonth")))))
         state.StoredMonth = month;
     state.StoredYear = controls::fieldWholeValue(control(shell, QStringLiteral("edtYear")));
+    return computation;
 }
 
 // Open's last steps: the caption names the file, the schedule is rebuilt.
@@ -384,9 +426,10 @@ void OpenCalculationFile(ShellServices& shell)
         return;
     // A name typed in the dialog that does not exist loads nothing but
     // still names the caption.
-    if (QFileInfo::exists(path))
-        loadCalcFile(shell, path);
+    const std::exception_ptr computation = QFileInfo::exists(path) ? loadCalcFile(shell, path) : nullptr;
     finishOpening(shell, path);
+    if (computation)
+        std::rethrow_exception(computation);
 }
 
 void OpenCalculationFileAt(ShellServices& shell, const QString& path)
@@ -394,8 +437,10 @@ void OpenCalculationFileAt(ShellServices& shell, const QString& path)
     CloseCalculationFile(shell);
     // The file was named by someone else: one that does not exist is an
     // error (reading it throws), not a new name.
-    loadCalcFile(shell, path);
+    const std::exception_ptr computation = loadCalcFile(shell, path);
     finishOpening(shell, path);
+    if (computation)
+        std::rethrow_exception(computation);
 }
 
 } // namespace larkspan

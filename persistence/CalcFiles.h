@@ -56,7 +56,8 @@ QByteArray encodeCalcFile(const CalcFileContents& contents);
 // Splits a file's text into value lines (a short file's missing lines are
 // empty), schedule rows and the appended values.
 CalcFileContents decodeCalcFile(const QByteArray& bytes);
-// A schedule row as one line: the cells joined by single blanks.
+// A schedule row as one line: the cells joined by single blanks, the date
+// cell always as two words.
 QString scheduleRowText(const QStringList& cells);
 // A line split back into the eight cells: payment number, the date of two
 // words, five amounts, and the rest of the line as the last cell.
@@ -64,11 +65,18 @@ QStringList scheduleRowCells(const QString& line);
 // Converts every value line that must be converted; throws ConversionError
 // at the first one that does not, so nothing is applied from a bad file.
 QVector<CalcValue> checkCalcValues(const QStringList& values);
+// Checks the schedule rows as the payoff schedules page reads them (payment
+// numbers and prepayments for the prepayment list, principal and interest
+// for the annual sums); throws ConversionError at the first that does not
+// read.
+void checkScheduleRows(const QVector<QStringList>& rows);
 
 // The pages' values and schedule, as a file holds them.
 CalcFileContents gatherCalcFile(ShellServices& shell);
 // Puts checked values, schedule rows and the appended values into the
-// pages; a value `appended` lacks takes its default.
+// pages; a value `appended` lacks takes its default. A computation that a
+// value starts (a choice, a tick) and that fails does not stop the others:
+// its error is raised once every value and row is in place.
 void applyCalcFile(ShellServices& shell, const QVector<CalcValue>& values, const QVector<QStringList>& scheduleRows,
                    const IniFile& appended = {});
 // The settings sections whose values a file carries after its schedule.

@@ -4,6 +4,7 @@
 #include "persistence/SettingsTable.h"
 #include "persistence/TextFiles.h"
 #include "persistence/ValueText.h"
+#include "kit/Application.h"
 #include "kit/AppState.h"
 #include "kit/ControlValues.h"
 #include "kit/ShellServices.h"
@@ -65,7 +66,7 @@ void applyKey(ShellServices& shell, const SettingsKey& k, const KeyValue& v)
     }
     if (k.binding == Binding::None)
         return;
-    QWidget* c = requireControl(&shell.window(), k.control);
+    QWidget* c = requireControl(shell, k.control);
     switch (k.binding) {
     case Binding::Field:
         if (k.type == IniType::Text)
@@ -118,7 +119,7 @@ std::optional<QString> writtenText(ShellServices& shell, const SettingsKey& k)
     }
     if (k.binding == Binding::None)
         return std::nullopt;
-    const QWidget* c = requireControl(&shell.window(), k.control);
+    const QWidget* c = requireControl(shell, k.control);
     switch (k.binding) {
     case Binding::Field:
         if (k.type == IniType::Text)
@@ -172,20 +173,20 @@ void applyKeys(ShellServices& shell, const IniFile& ini, const QString* section)
 {
     // A choice that runs its page's computation can fail on the values it
     // meets; every other key is still applied (or it would be lost at the
-    // next close), and the first error is raised once all are in place.
-    std::exception_ptr firstError;
+    // next close), and the first error, whether it came back here or from a
+    // control's signal, is raised once all are in place.
+    const LarkspanApplication::ErrorCollector errors;
     for (const SettingsKey& k : settingsTable()) {
         if (k.direction == Direction::WriteOnly || !inSection(k, section))
             continue;
         try {
             applyKey(shell, k, readKey(k, ini.value(k.section, k.key)));
         } catch (...) {
-            if (!firstError)
-                firstError = std::current_exception();
+            LarkspanApplication::reportError(std::current_exception());
         }
     }
-    if (firstError)
-        std::rethrow_exception(firstError);
+    if (const std::exception_ptr first = errors.firstError())
+        std::rethrow_exception(first);
 }
 
 void collectKeys(ShellServices& shell, IniFile& ini, const QString* section)

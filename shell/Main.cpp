@@ -83,6 +83,10 @@ QString TfrmMain::genericErrorMessage()
 
 void TfrmMain::FormCreate()
 {
+    // From here on an error reaches the program's message, also one that a
+    // stored value raises in a handler while the settings are read.
+    LarkspanApplication::setErrorHandler([this](std::exception_ptr e) { AppOnException(e); });
+
     // The savings grid starts with its typed-figures cell selected.
     savingsPlan_->selectStartCell();
 
@@ -102,10 +106,10 @@ void TfrmMain::FormCreate()
     // from starting.
     runStartupStep([this] { ReadIniFile(*this); });
 
-    if (auto* cbFrequency = findChild<QComboBox*>(QStringLiteral("cbFrequency")))
+    if (auto* cbFrequency = named<QComboBox>(QStringLiteral("cbFrequency")))
         if (const auto code = Rw_money::frequencyCodeForText(cbFrequency->currentText().toStdString()))
             state_.FrequencyCode = *code;
-    if (auto* cbMonth = findChild<QComboBox*>(QStringLiteral("cbMonth")))
+    if (auto* cbMonth = named<QComboBox>(QStringLiteral("cbMonth")))
         if (const int month = months::number(cbMonth->currentText()))
             state_.ScheduleStartMonth = month;
     loanCalculator_->applyEstimatesChoice();
@@ -116,7 +120,6 @@ void TfrmMain::FormCreate()
 
     EnablePrinting();
 
-    LarkspanApplication::setErrorHandler([this](std::exception_ptr e) { AppOnException(e); });
     qApp->installEventFilter(this);
 
     state_.Today = QDateTime::currentDateTime();
@@ -214,7 +217,7 @@ QList<CalculatorPage*> TfrmMain::pages() const
 
 QWidget* TfrmMain::control(const QString& objectName) const
 {
-    return findChild<QWidget*>(objectName);
+    return named<QWidget>(objectName);
 }
 
 QPrinter& TfrmMain::printer()

@@ -6,6 +6,7 @@
 // share.
 
 #include "kit/AppState.h"
+#include "kit/ControlRegistry.h"
 #include "kit/ShellServices.h"
 
 #include <QMainWindow>
@@ -56,6 +57,13 @@ public:
     QList<CalculatorPage*> pages() const override;
     void showPage(const QString& pageName) override;
     QWidget* control(const QString& objectName) const override;
+    // Any object of the window (a button, a menu item) by objectName and
+    // type, through the same table; nullptr when there is none.
+    template <class T>
+    T* named(const QString& objectName) const
+    {
+        return controls_.find<T>(objectName);
+    }
     QPrinter& printer() override;
     void setPrintingEnabled(bool enabled) override;
     void setResetEnabled(bool enabled) override;
@@ -172,6 +180,8 @@ private:
     Page* addPage();
 
     AppState state_;
+    // The window's objects by name, for every lookup by name.
+    mutable ControlRegistry controls_{*this};
     // The program's printer, made when first needed; Print Setup sets it up.
     std::unique_ptr<QPrinter> printer_;
     QStackedWidget* nbkMain_ = nullptr;

@@ -19,6 +19,7 @@
 #include "reports/Reports.h"
 #include "resources/Artwork.h"
 #include "shell/TextPages.h"
+#include "kit/Application.h"
 #include "kit/Dialogs.h"
 #include "kit/Hints.h"
 #include "kit/Pages.h"
@@ -99,7 +100,7 @@ void TfrmMain::buildFrame()
     // The pages lie on the palette's window colour, which their texts are
     // chosen to read on.
     nbkMain_->setAutoFillBackground(true);
-    connect(nbkMain_, &QStackedWidget::currentChanged, this, [this] { nbkMainPageChanged(); });
+    connect(nbkMain_, &QStackedWidget::currentChanged, this, handleErrors([this] { nbkMainPageChanged(); }));
 
     statusBar_ = new QFrame(client_);
     statusBar_->setObjectName(QStringLiteral("statusBar"));
@@ -201,15 +202,15 @@ void TfrmMain::buildToolBar(QWidget* bar)
     btnPrint_->setEnabled(false);
     btnReset_->setEnabled(false);
 
-    connect(button("btnOpen"), &QAbstractButton::clicked, this, [this] { OpenCalculationFile(*this); });
-    connect(button("btnSave"), &QAbstractButton::clicked, this, [this] { SaveCalculationFile(*this); });
-    connect(btnPrint_, &QAbstractButton::clicked, this, [this] { PrintActivePage(*this); });
-    connect(btnReset_, &QAbstractButton::clicked, this, &TfrmMain::btnResetClick);
-    connect(button("btnHelp"), &QAbstractButton::clicked, this, [this] { ShowHelpForActivePage(*this); });
+    connect(button("btnOpen"), &QAbstractButton::clicked, this, handleErrors([this] { OpenCalculationFile(*this); }));
+    connect(button("btnSave"), &QAbstractButton::clicked, this, handleErrors([this] { SaveCalculationFile(*this); }));
+    connect(btnPrint_, &QAbstractButton::clicked, this, handleErrors([this] { PrintActivePage(*this); }));
+    connect(btnReset_, &QAbstractButton::clicked, this, handleErrors([this] { btnResetClick(); }));
+    connect(button("btnHelp"), &QAbstractButton::clicked, this, handleErrors([this] { ShowHelpForActivePage(*this); }));
     for (QAbstractButton* b : {btnPrevCalc_, btnNextCalc_})
-        connect(b, &QAbstractButton::clicked, this, [this, b] { gotoChosenCalculator(b); });
-    connect(btnCalculators_, &QAbstractButton::clicked, this, &TfrmMain::btnCalculatorsClick);
-    connect(btnExit_, &QAbstractButton::clicked, this, &TfrmMain::MnuFileExitClick);
+        connect(b, &QAbstractButton::clicked, this, handleErrors([this, b] { gotoChosenCalculator(b); }));
+    connect(btnCalculators_, &QAbstractButton::clicked, this, handleErrors([this] { btnCalculatorsClick(); }));
+    connect(btnExit_, &QAbstractButton::clicked, this, handleErrors([this] { MnuFileExitClick(); }));
     placeRightHandButtons();
 }
 
@@ -259,30 +260,31 @@ void TfrmMain::buildMenus()
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MnuFile"));
     connect(addMenuItem(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open Previously Saved Financial Values ...")),
-            &QAction::triggered, this, [this] { OpenCalculationFile(*this); });
+            &QAction::triggered, this, handleErrors([this] { OpenCalculationFile(*this); }));
     QAction* save = addMenuItem(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save Current Financial Values ..."));
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(save, &QAction::triggered, this, [this] { SaveCalculationFile(*this); });
+    connect(save, &QAction::triggered, this, handleErrors([this] { SaveCalculationFile(*this); }));
     connect(addMenuItem(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As ...")),
-            &QAction::triggered, this, [this] { SaveCalculationFileAs(*this); });
+            &QAction::triggered, this, handleErrors([this] { SaveCalculationFileAs(*this); }));
     file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("MnuFilePrintSetup"), QStringLiteral("Print Setup ...")),
-            &QAction::triggered, this, &TfrmMain::MnuFilePrintSetupClick);
+            &QAction::triggered, this, handleErrors([this] { MnuFilePrintSetupClick(); }));
     mnuFilePrint_ = addMenuItem(file, QStringLiteral("MnuFilePrint"), QStringLiteral("&Print Preview ..."));
     mnuFilePrint_->setEnabled(false);
-    connect(mnuFilePrint_, &QAction::triggered, this, [this] { PrintActivePage(*this); });
+    connect(mnuFilePrint_, &QAction::triggered, this, handleErrors([this] { PrintActivePage(*this); }));
     mnuFileExportPdf_ = addMenuItem(file, QStringLiteral("mnuFileExportPdf"), QStringLiteral("Export Report as PDF ..."));
     mnuFileExportPdf_->setEnabled(false);
-    connect(mnuFileExportPdf_, &QAction::triggered, this, [this] { ExportActiveReportAs(*this); });
+    connect(mnuFileExportPdf_, &QAction::triggered, this, handleErrors([this] { ExportActiveReportAs(*this); }));
     // The table export follows the page on show, and is brought up to date
     // again as the menu opens, for a page whose table comes and goes.
     mnuFileExportCsv_ = addMenuItem(file, QStringLiteral("mnuFileExportCsv"), QStringLiteral("Export Table as CSV ..."));
     mnuFileExportCsv_->setEnabled(false);
-    connect(mnuFileExportCsv_, &QAction::triggered, this, [this] { ExportActiveTableAs(*this); });
+    connect(mnuFileExportCsv_, &QAction::triggered, this, handleErrors([this] { ExportActiveTableAs(*this); }));
     connect(nbkMain_, &QStackedWidget::currentChanged, this, &TfrmMain::updateTableExport);
     connect(file, &QMenu::aboutToShow, this, &TfrmMain::updateTableExport);
     file->addSeparator();
-    connect(addMenuItem(file, QStringLiteral("MnuFileExit"), QStringLiteral("E&xit")), &QAction::triggered, this, &TfrmMain::MnuFileExitClick);
+    connect(addMenuItem(file, QStringLiteral("MnuFileExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
+            handleErrors([this] { MnuFileExitClick(); }));
 
     QMenu* calculators = bar->addMenu(QStringLiteral("&Calculators"));
     calculators->setObjectName(QStringLiteral("MnuCalculators"));
@@ -290,7 +292,9 @@ void TfrmMain::buildMenus()
     mnuPopup_->setObjectName(QStringLiteral("MnuPopup"));
     mnuPopCalcs_ = new QMenu(this);
     mnuPopCalcs_->setObjectName(QStringLiteral("mnuPopCalcs"));
-    auto navigate = [this](QAction* a) { connect(a, &QAction::triggered, this, [this, a] { gotoChosenCalculator(a); }); };
+    auto navigate = [this](QAction* a) {
+        connect(a, &QAction::triggered, this, handleErrors([this, a] { gotoChosenCalculator(a); }));
+    };
     for (const PageInfo& p : pageTable()) {
         if (p.calculatorsItem.isEmpty())
             continue;
@@ -306,9 +310,10 @@ void TfrmMain::buildMenus()
     mnuPopup_->addSeparator();
     addMenuItem(mnuPopup_, QStringLiteral("MnuPopDisclaimer"), QStringLiteral("Disclaimer..."));
     connect(addMenuItem(mnuPopup_, QStringLiteral("MnuPopHelp"), QStringLiteral("&Help")), &QAction::triggered, this,
-            [this] { ShowHelpForActivePage(*this); });
+            handleErrors([this] { ShowHelpForActivePage(*this); }));
     mnuPopup_->addSeparator();
-    connect(addMenuItem(mnuPopup_, QStringLiteral("MnuPopExit"), QStringLiteral("E&xit")), &QAction::triggered, this, &TfrmMain::MnuFileExitClick);
+    connect(addMenuItem(mnuPopup_, QStringLiteral("MnuPopExit"), QStringLiteral("E&xit")), &QAction::triggered, this,
+            handleErrors([this] { MnuFileExitClick(); }));
     mnuPopCalcs_->addSeparator();
     addMenuItem(mnuPopCalcs_, QStringLiteral("mnuPopCalcsDisclaimer"), QStringLiteral("Disclaimer ..."));
     setMainMenuTrioEnabled(false);
@@ -346,7 +351,7 @@ void TfrmMain::buildMenus()
     mnuPopReset_->addSeparator();
     QAction* samples = addMenuItem(mnuPopReset_, QStringLiteral("mnuResetSamples"), QStringLiteral("Use &SAMPLE Values for this Calculator"));
     for (QAction* a : {zero, samples})
-        connect(a, &QAction::triggered, this, [this, a] { ResetCalculators(a); });
+        connect(a, &QAction::triggered, this, handleErrors([this, a] { ResetCalculators(a); }));
 }
 
 void TfrmMain::MnuFilePrintSetupClick()

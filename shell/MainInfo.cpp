@@ -10,6 +10,7 @@
 #include "info/OnlineLinks.h"
 #include "info/uFrmAbout.h"
 #include "info/uFrmDisclaim.h"
+#include "kit/Application.h"
 #include "shell/TextPages.h"
 
 #include <QAbstractButton>
@@ -26,12 +27,12 @@ template <class Handler>
 bool onCommand(TfrmMain* window, QLatin1StringView name, Handler handler)
 {
     const QString objectName(name);
-    if (auto* button = window->findChild<QAbstractButton*>(objectName)) {
-        QObject::connect(button, &QAbstractButton::clicked, window, [button, handler] { handler(button); });
+    if (auto* button = window->named<QAbstractButton>(objectName)) {
+        QObject::connect(button, &QAbstractButton::clicked, window, handleErrors([button, handler] { handler(button); }));
         return true;
     }
-    if (auto* item = window->findChild<QAction*>(objectName)) {
-        QObject::connect(item, &QAction::triggered, window, [item, handler] { handler(item); });
+    if (auto* item = window->named<QAction>(objectName)) {
+        QObject::connect(item, &QAction::triggered, window, handleErrors([item, handler] { handler(item); }));
         return true;
     }
     qWarning("No button or menu item named %s", name.data());
@@ -54,12 +55,12 @@ void TfrmMain::connectInfoCommands()
         onCommand(this, command.sender, [this](QObject* sender) { GoOnline(sender); });
     for (const links::MailCommand& command : links::mailCommands())
         onCommand(this, command.sender, [this](QObject* sender) { SendEmail(sender); });
-    connect(statusPanel0_, &QLabel::linkActivated, this, [this] { openOnline(links::productHomeAddress()); });
+    connect(statusPanel0_, &QLabel::linkActivated, this, handleErrors([this] { openOnline(links::productHomeAddress()); }));
 
     for (const char* name : {"btnAbout", "MnuHelpAbout"})
         onCommand(this, QLatin1StringView(name), [this](QObject*) { MnuHelpAboutClick(); });
     if (auto* menuPage = findChild<MenuPage*>())
-        connect(menuPage, &MenuPage::logoClicked, this, &TfrmMain::MnuHelpAboutClick);
+        connect(menuPage, &MenuPage::logoClicked, this, handleErrors([this] { MnuHelpAboutClick(); }));
     for (const char* name : {"MnuHelpDisclaimer", "MnuPopDisclaimer", "mnuPopCalcsDisclaimer"})
         onCommand(this, QLatin1StringView(name), [this](QObject*) { MnuHelpDisclaimerClick(); });
 }

@@ -4,6 +4,7 @@
 
 #include "loantools/LoanCalculator.h"
 #include "loantools/PayoffSchedules.h"
+#include "kit/Application.h"
 #include "kit/CalculatorPage.h"
 #include "kit/Hints.h"
 #include "kit/Pages.h"
@@ -146,7 +147,7 @@ void TfrmMain::setTrioEnabled(const PageInfo& p, bool enabled)
 {
     for (const QLatin1StringView item : {p.calculatorsItem, p.popItem, p.popCalcsItem})
         if (!item.isEmpty())
-            if (auto* a = findChild<QAction*>(item))
+            if (auto* a = named<QAction>(item))
                 a->setEnabled(enabled);
 }
 
@@ -191,7 +192,7 @@ void TfrmMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         placeRightHandButtons();
         if (CalculatorPage* p = activePage())
-            p->windowActivated();
+            handleErrors([p] { p->windowActivated(); })();
     }
 }
 
@@ -208,7 +209,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
         if (watched == lblMainMenu_) {
-            gotoChosenCalculator(lblMainMenu_);
+            handleErrors([this] { gotoChosenCalculator(lblMainMenu_); })();
             return true;
         }
         break;

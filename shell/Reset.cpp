@@ -15,7 +15,7 @@ void ResetCalculators(ShellServices& shell, ResetChoice choice)
     const ValueSet values = page->resetValues(choice);
     if (values.isEmpty())
         return;
-    writeValues(&shell.window(), values);
+    writeValues(shell, values);
     page->recalculateAfterReset(choice);
 }
 

@@ -3,6 +3,7 @@
 #include "info/ClickableLabel.h"
 #include "info/LinkControl.h"
 #include "info/OnlineLinks.h"
+#include "kit/Application.h"
 #include "kit/Hints.h"
 #include "kit/Pages.h"
 #include "kit/Placed.h"
@@ -63,7 +64,7 @@ MenuPage::MenuPage(ShellServices& shell, QWidget* parent) : CalculatorPage(shell
         QPushButton* b = placeButton(this, p.buttonCaption, {487, p.buttonTop, 279, 42}, p.button);
         b->setFont(theme::pixelFont(17, true));
         setHint(b, p.buttonHint);
-        connect(b, &QPushButton::clicked, this, [this, b] { Q_EMIT navigationRequested(b); });
+        connect(b, &QPushButton::clicked, this, handleErrors([this, b] { Q_EMIT navigationRequested(b); }));
         byTabOrder.emplace_back(p.buttonTabOrder, b);
     }
     std::sort(byTabOrder.begin(), byTabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -97,7 +98,7 @@ SolutionsPage::SolutionsPage(ShellServices& shell, QWidget* parent) : Calculator
     // The link holds its address and opens it itself (a beep when it cannot).
     auto* link = new LinkControl(QStringLiteral("urlManagingDebt"), text);
     link->setTarget(links::managingDebtAddress());
-    connect(text, &QLabel::linkActivated, link, [link] { link->activate(); });
+    connect(text, &QLabel::linkActivated, link, handleErrors([link] { link->activate(); }));
 }
 
 std::optional<ReportDeclaration> SolutionsPage::reportDeclaration() const
@@ -115,7 +116,7 @@ CustomCalcsPage::CustomCalcsPage(ShellServices& shell, QWidget* parent) : Calcul
     QPushButton* back = placeButton(this, QStringLiteral("Return to Main Menu"), {20, 60, 160, 28},
                                     QStringLiteral("btnReturnToMainMenu"));
     setHint(back, QStringLiteral("Return to Main Menu"));
-    connect(back, &QPushButton::clicked, this, [this, back] { Q_EMIT navigationRequested(back); });
+    connect(back, &QPushButton::clicked, this, handleErrors([this, back] { Q_EMIT navigationRequested(back); }));
 }
 
 } // namespace larkspan

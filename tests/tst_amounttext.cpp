@@ -5,6 +5,9 @@
 #include "kit/amounts/Regional.h"
 #include "support/TestMain.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace larkspan;
 using namespace larkspan::amounts;
 
@@ -48,6 +51,7 @@ private slots:
     void changeCurrencyStringToFloat();
     void ownCurrencyTextsReadBack_data();
     void ownCurrencyTextsReadBack();
+    void largestCurrencyTextsReadBack();
     void stripCurrencySymbols_data();
     void stripCurrencySymbols();
     void parseDateTexts();
@@ -180,6 +184,8 @@ void TestAmountText::textToCurrency_data()
     QTest::newRow("four decimals") << "12.345678" << 12.3457;
     QTest::newRow("prepayment list line") << "12 250.00" << 12.0;
     QTest::newRow("scientific amount keeps its exponent") << "1.5E3" << 1500.0;
+    // Scaling to four decimals once made the largest amounts infinite.
+    QTest::newRow("largest amounts stay finite") << "1E305" << 1e305;
 }
 
 void TestAmountText::textToCurrency()
@@ -245,6 +251,20 @@ void TestAmountText::ownCurrencyTextsReadBack()
     const double shown = QString::number(value, 'g', precision).toDouble();
     QVERIFY2(std::fabs(*back - shown) <= std::max(0.005, std::fabs(shown) * 1e-14), qPrintable(text));
     QCOMPARE(amounts::ChangeCurrencyStringToFloat(text), *back);
+}
+
+// The largest amounts can round past the largest double in their text
+// ("$1.797693135E308"); they still read back, and write the same text again.
+void TestAmountText::largestCurrencyTextsReadBack()
+{
+    for (const double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()})
+        for (const int precision : {10, 12, 15}) {
+            const QString text = amounts::currencyText(value, precision, 2);
+            const std::optional<double> back = amounts::readCurrencyText(text);
+            QVERIFY2(back && std::isfinite(*back), qPrintable(text));
+            QCOMPARE(amounts::currencyText(*back, precision, 2), text);
+        }
+    QVERIFY(!amounts::readCurrencyText(QStringLiteral("$1E400")));
 }
 
 void TestAmountText::stripCurrencySymbols_data()

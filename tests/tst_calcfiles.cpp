@@ -12,6 +12,7 @@
 #include "support/TestMain.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -102,14 +103,19 @@ private Q_SLOTS:
                               << QStringList{"1", "Jan 2000", "$5,057.53", "$729.17", "$5,057.53", "$729.17", "$5,000.00", "$94,942.47"};
         QTest::newRow("rest with trailing blanks") << "2 Feb 2000 a b c d e f g  "
                                                    << QStringList{"2", "Feb 2000", "a", "b", "c", "d", "e", "f g"};
-        QTest::newRow("fewer words") << "3 Mar" << QStringList{"3", "Mar", "", "", "", "", "", ""};
+        QTest::newRow("fewer words") << "3 Mar" << QStringList{"3", "Mar ", "", "", "", "", "", ""};
         QTest::newRow("empty row") << "       " << QStringList{"", "", "", "", "", "", "", ""};
+        // The date keeps its blank and an empty one is written as two empty
+        // words, so that every row written again splits into the same cells.
+        QTest::newRow("double blank") << "4 Apr  a b c d e f" << QStringList{"4", "Apr ", "a", "b", "c", "d", "e", "f"};
+        QTest::newRow("no date, later cells") << "   %" << QStringList{"", "", "%", "", "", "", "", ""};
     }
     void scheduleRowCells()
     {
         QFETCH(QString, line);
         QFETCH(QStringList, cells);
         QCOMPARE(larkspan::scheduleRowCells(line), cells);
+        QCOMPARE(larkspan::scheduleRowCells(larkspan::scheduleRowText(cells)), cells);
     }
 
     void codecRoundTripAndShortFile()
@@ -285,6 +291,32 @@ private Q_SLOTS:
         QVERIFY(test::dialogs().fileDialogTitles.isEmpty());
     }
 
+    // A computation that a value of the file starts (here the ticks that add
+    // up two balances too large to sum) fails with the arithmetic message,
+    // once; the rest of the file is still applied and the file is open.
+    void failingComputationStillOpensTheWholeFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("failing.lkp"));
+        test::MainWindowFixture f;
+        TfrmMain& w = f.window();
+        test::dialogs().fileAnswers << path;
+        command(w, [&] { SaveCalculationFile(w); });
+        QStringList lines = fileLines(path);
+        for (const int loan : {0, 1}) {
+            lines[123 + loan] = QStringLiteral("1E308"); // edtTDCurrentBalance1, 2
+            lines[136 + loan] = QStringLiteral("-1");    // chbTDConsolidate1, 2 ticked
+        }
+        lines[253] = QStringLiteral("777.00"); // edtCABIncome1, after them
+        textfiles::writeAll(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        test::dialogs().clear();
+        test::dialogs().fileAnswers << path;
+        command(w, [&] { OpenCalculationFile(w); });
+        QCOMPARE(test::dialogs().messages, QStringList{TfrmMain::arithmeticErrorMessage()});
+        QCOMPARE(w.state().CurrentFileName, path);
+        QCOMPARE(f.field<QLineEdit>(QStringLiteral("edtCABIncome1"))->text(), QStringLiteral("777.00"));
+    }
+
     void badFilesChangeNothing_data()
     {
         QTest::addColumn<int>("keepLines");
@@ -292,6 +324,8 @@ private Q_SLOTS:
         QTest::newRow("line 1 not a number") << kCalcValueLines << 1;
         QTest::newRow("truncated file") << 140 << -1;
         QTest::newRow("bad date near the end") << kCalcValueLines << 246;
+        // A schedule row is read when the schedule is rebuilt: checked first too.
+        QTest::newRow("schedule row that does not read") << kCalcValueLines << kCalcValueLines;
     }
     void badFilesChangeNothing()
     {
@@ -306,7 +340,9 @@ private Q_SLOTS:
         test::dialogs().fileAnswers << good;
         command(w, [&] { SaveCalculationFile(w); });
         QStringList lines = fileLines(good).mid(0, keepLines);
-        if (badLine >= 0)
+        if (badLine == kCalcValueLines)
+            lines << QStringLiteral("1 Jan 2000 abc $1.00 $1.00 $1.00 $0.00 $99.00");
+        else if (badLine >= 0)
             lines[badLine] = QStringLiteral("abc");
         textfiles::writeAll(bad, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
         // Change the pages so that a half-applied file would show.

@@ -194,10 +194,40 @@ private Q_SLOTS:
     // writes values by name.
     void unknownNameThrows()
     {
+        const ShellServices& shell = window();
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, writeValues(shell, {{QStringLiteral("edtNoSuchField"), 1.0}}));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, writeValues(shell, {{QStringLiteral("lblTDTotalDebt"), true}}));
         QVERIFY_THROWS_EXCEPTION(std::logic_error,
                                  writeValues(&window(), {{QStringLiteral("edtNoSuchField"), 1.0}}));
-        QVERIFY_THROWS_EXCEPTION(std::logic_error,
-                                 writeValues(&window(), {{QStringLiteral("lblTDTotalDebt"), true}}));
+    }
+
+    // The main window's table of names answers as findChild does, also for
+    // a control made, renamed or deleted after the table was built, and for
+    // a name that two controls carry.
+    void registryAnswersAsFindChild()
+    {
+        TfrmMain& w = window();
+        const auto same = [&](const QString& name) {
+            return w.control(name) == w.findChild<QWidget*>(name) && w.named<QAction>(name) == w.findChild<QAction*>(name);
+        };
+        for (const QString& name : {QStringLiteral("edtLoan"), QStringLiteral("mnuFileOpen"), QStringLiteral("btnPrint")})
+            QVERIFY2(same(name), qPrintable(name));
+        QVERIFY(w.named<QAction>(QStringLiteral("mnuFileOpen")));
+        QVERIFY(!w.named<QLineEdit>(QStringLiteral("mnuFileOpen")));
+
+        auto* later = new QLabel(w.control(QStringLiteral("pgCreateABudget")));
+        later->setObjectName(QStringLiteral("lblMadeLater"));
+        QCOMPARE(w.control(QStringLiteral("lblMadeLater")), later);
+        later->setObjectName(QStringLiteral("lblRenamed"));
+        QVERIFY(!w.control(QStringLiteral("lblMadeLater")));
+        QCOMPARE(w.control(QStringLiteral("lblRenamed")), later);
+        auto* twin = new QLabel(w.control(QStringLiteral("pgMenu")));
+        twin->setObjectName(QStringLiteral("lblRenamed"));
+        QVERIFY(same(QStringLiteral("lblRenamed")));
+        delete later;
+        QCOMPARE(w.control(QStringLiteral("lblRenamed")), twin);
+        delete twin;
+        QVERIFY(!w.control(QStringLiteral("lblRenamed")));
     }
 
 private:

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 using namespace larkspan;
 
@@ -149,6 +150,16 @@ private Q_SLOTS:
         QVERIFY(schedule::annualRows({}).empty());
     }
 
+    // A file can start a schedule in the largest year an int holds: the
+    // later years are counted on without overflowing.
+    void annualYearsPastTheLargestInt()
+    {
+        const std::vector<schedule::MonthlyCells> monthly(25, {"Jan 2147483647", "$1.00", "$0.00"});
+        const auto rows = schedule::annualRows(monthly);
+        QCOMPARE(rows.size(), std::size_t(3));
+        QCOMPARE(rows[1].value(1), QStringLiteral("Jan - Dec 2147483648"));
+    }
+
     void prepaymentOnPaymentOnePaysOffAt59AndIsKept()
     {
         test::MainWindowFixture fx;
@@ -180,6 +191,34 @@ private Q_SLOTS:
             QCOMPARE(monthly->cell(6, r), QStringLiteral("$200.00"));
         QCOMPARE(monthly->cell(6, last), QStringLiteral("$0.00"));
         QCOMPARE(monthly->cell(7, last), QStringLiteral("$0.00"));
+    }
+
+    // A schedule paid off early by its prepayments, saved twice (the second
+    // file also holds the empty rows of the payments after payoff) and
+    // opened again: no error, and every listed row as it was.
+    void earlyPayoffSavedTwiceOpensAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("early.lkp"));
+        test::MainWindowFixture fx;
+        openSampleSchedule(fx, QStringLiteral("Jan"));
+        applyExtra(fx, QStringLiteral("rbAllPayments"), 0, 0, 200);
+        auto* monthly = fx.field<TStringGrid>(QStringLiteral("grdMonthlyAmortization"));
+        QList<QStringList> listed;
+        for (int r = 1; r < monthly->rowCount(); ++r)
+            listed << rowOf(monthly, r);
+        QVERIFY(listed.size() < 60);
+        test::dialogs().clear();
+        test::dialogs().yesNoAnswers << true;
+        test::dialogs().fileAnswers << path << path << path;
+        fx.click(QStringLiteral("btnSave"));
+        fx.click(QStringLiteral("btnSave"));
+        fx.click(QStringLiteral("btnOpen"));
+        QCOMPARE(test::dialogs().messages, QStringList());
+        QCOMPARE(fx.window().state().CurrentFileName, path);
+        for (int r = 1; r <= listed.size(); ++r)
+            QCOMPARE(rowOf(monthly, r), listed.at(r - 1));
+        QVERIFY(monthly->cell(0, listed.size() + 1).isEmpty());
     }
 
     void prepaymentOutsideTheScheduleIsRefused()
@@ -256,6 +295,27 @@ private Q_SLOTS:
         schedule::applyPrepaymentList(m, schedule::prepaymentLine(QStringLiteral("10000"), QStringLiteral("$5.00")) + QStringLiteral("\r\n"),
                                       nullptr);
         QCOMPARE(m.Payments.at(9999).Prepayment, 5.0);
+    }
+
+    // A prepayment cell written under any regional conventions reads back
+    // from the prepayment list as the amount it shows, the symbol before or
+    // after the number (dropping the first character cut off a digit).
+    void prepaymentsReadBackUnderTheirConventions_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* name : {"en_US", "de_DE", "fr_FR", "de_CH", "ar_EG", "ja_JP"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void prepaymentsReadBackUnderTheirConventions()
+    {
+        QFETCH(QString, locale);
+        const RegionalConventions saved = RegionalConventions::current();
+        RegionalConventions::setCurrent(RegionalConventions::fromLocale(QLocale(locale)));
+        const QString cell = amounts::currencyText(1234.5, 15, 2);
+        TMortgage m(12, 100000, 0.06, 12, 1, 2009);
+        schedule::applyPrepaymentList(m, schedule::prepaymentLine(QStringLiteral("1"), cell) + QStringLiteral("\r\n"), nullptr);
+        RegionalConventions::setCurrent(saved);
+        QCOMPARE(m.Payments.at(0).Prepayment, 1234.5);
     }
 
     // The annual sums read the program's own negative amounts.

@@ -8,15 +8,14 @@
 #include "persistence/ValueText.h"
 #include "kit/AppState.h"
 #include "kit/Pages.h"
-#include "kit/StringGrid.h"
 #include "support/Fixtures.h"
+#include "support/ShownNumbers.h"
 #include "support/TestMain.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -174,8 +173,8 @@ private Q_SLOTS:
 
     // No stored value can keep the program from starting: an error in a
     // start-up computation shows its message, and the window comes up
-    // usable, every page showing no "nan" or "inf". Extreme values one
-    // section at a time, and in every numeric key at once.
+    // usable, every page showing no "nan", "inf" or negative zero. Extreme
+    // values one section at a time, and in every numeric key at once.
     void extremeStoredValuesStillStart_data()
     {
         QTest::addColumn<QString>("section");
@@ -201,8 +200,6 @@ private Q_SLOTS:
         writeIni(ini.toText());
 
         test::MainWindowFixture f;
-        const QRegularExpression notANumber(QStringLiteral("(?<![A-Za-z])(nan|inf|infinity)(?![A-Za-z])"),
-                                            QRegularExpression::CaseInsensitiveOption);
         // Every page, entered as the user would, with its entry computation.
         for (const PageInfo& p : pageTable()) {
             if (p.calculatorsItem.isEmpty())
@@ -210,14 +207,8 @@ private Q_SLOTS:
             f.click(QString(p.calculatorsItem));
             f.activate();
         }
-        for (const QLineEdit* e : f.window().findChildren<QLineEdit*>())
-            QVERIFY2(!notANumber.match(e->text()).hasMatch(), qPrintable(e->objectName() + QLatin1Char('=') + e->text()));
-        for (const QLabel* l : f.window().findChildren<QLabel*>())
-            QVERIFY2(!notANumber.match(l->text()).hasMatch(), qPrintable(l->objectName() + QLatin1Char('=') + l->text()));
-        for (const TStringGrid* g : f.window().findChildren<TStringGrid*>())
-            for (int r = 0; r < g->rowCount(); ++r)
-                for (int c = 0; c < g->colCount(); ++c)
-                    QVERIFY2(!notANumber.match(g->cell(c, r)).hasMatch(), qPrintable(g->objectName() + QLatin1Char('=') + g->cell(c, r)));
+        const QStringList shown = test::badNumbersShown(&f.window());
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
         // Only the program's two error messages, if any.
         for (const QString& m : test::dialogs().messages)
             QVERIFY2(m == TfrmMain::arithmeticErrorMessage() || m == TfrmMain::genericErrorMessage(), qPrintable(m));

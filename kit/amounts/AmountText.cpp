@@ -5,8 +5,11 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string_view>
 
 namespace larkspan::amounts {
 
@@ -99,6 +102,87 @@ Exponent exponentOf(const QString& text)
     static const QRegularExpression form(QStringLiteral("(?<=\\d)E(-?\\d+)"));
     const QRegularExpressionMatch m = form.match(text);
     return m.hasMatch() ? Exponent{m.capturedStart(), m.captured(1)} : Exponent{};
+}
+
+// The regional conventions with the texts around a currency amount worked
+// out once: long schedules read tens of thousands of currency texts.
+struct CurrencyForms {
+    quint64 generation;
+    RegionalConventions conventions;
+    RegionalConventions::Affixes positive;
+    RegionalConventions::Affixes negative;
+};
+
+const CurrencyForms& currencyForms()
+{
+    const auto make = [] {
+        return CurrencyForms{RegionalConventions::generation(), regional(), regional().positiveAffixes(),
+                             regional().negativeAffixes()};
+    };
+    static CurrencyForms forms = make();
+    if (forms.generation != RegionalConventions::generation())
+        forms = make();
+    return forms;
+}
+
+// The number of a currency text between its affixes: digits with the
+// regional separators (thousands separators anywhere are dropped; the
+// decimal separator or a point may stand once, with digits on both sides),
+// and the exponent the program writes ("E20", "E-5"). Nothing for any
+// other text.
+std::optional<double> ownNumber(QStringView number, const RegionalConventions& r)
+{
+    // Longer than any amount the program writes (15 digits, separators and
+    // an exponent): no currency text of its own.
+    constexpr qsizetype longest = 64;
+    char ascii[longest];
+    qsizetype n = 0;
+    for (const QChar c : number) {
+        if (!r.thousandsSeparator.isNull() && c == r.thousandsSeparator)
+            continue;
+        if (n == longest)
+            return std::nullopt;
+        if (c == r.decimalSeparator || c == QLatin1Char('.'))
+            ascii[n++] = '.';
+        else if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('E') || c == QLatin1Char('-'))
+            ascii[n++] = static_cast<char>(c.unicode());
+        else
+            return std::nullopt;
+    }
+    // digits ["." digits] ["E" ["-"] digits]
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < n && ascii[i] >= '0' && ascii[i] <= '9')
+            ++i;
+        return i > start;
+    };
+    if (!digits())
+        return std::nullopt;
+    if (i < n && ascii[i] == '.') {
+        ++i;
+        if (!digits())
+            return std::nullopt;
+    }
+    if (i < n && ascii[i] == 'E') {
+        ++i;
+        if (i < n && ascii[i] == '-')
+            ++i;
+        if (!digits())
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(ascii, ascii + n, value);
+    if (error == std::errc() && end == ascii + n && std::isfinite(value))
+        return value;
+    // The largest amounts, rounded to their precision, are written a little
+    // past the largest double ("$1.79769313486232E308"): they read back as
+    // that largest amount.
+    if (error == std::errc::result_out_of_range && std::string_view(ascii, static_cast<std::size_t>(n)).ends_with("E308"))
+        return std::numeric_limits<double>::max();
+    return std::nullopt;
 }
 
 } // namespace
@@ -268,7 +352,14 @@ double TextToCurrency(const QString& text)
     double value = 0.0;
     if (!form.match(span).hasMatch() || !toDouble(span, value))
         throw ConversionError(message.toStdString());
-    return std::round(value * 10000.0) / 10000.0;
+    return fourDecimals(value);
+}
+
+double fourDecimals(double value)
+{
+    // From 1E15 on a double has no fourth decimal to round to (and scaling
+    // the largest amounts by 10,000 would overflow).
+    return std::fabs(value) >= 1e15 ? value : std::round(value * 10000.0) / 10000.0;
 }
 
 double ChangeCurrencyStringToFloat(const QString& text)
@@ -287,22 +378,16 @@ double ChangeCurrencyStringToFloat(const QString& text)
 
 std::optional<double> readCurrencyText(const QString& text)
 {
-    const RegionalConventions& r = regional();
-    const QString t = text.trimmed();
+    const CurrencyForms& forms = currencyForms();
+    const QStringView t = QStringView(text).trimmed();
     for (const bool negative : {true, false}) {
-        const auto [before, after] = negative ? r.negativeAffixes() : r.positiveAffixes();
-        if (!t.startsWith(before) || !t.endsWith(after) || t.size() <= before.size() + after.size())
+        const RegionalConventions::Affixes& affixes = negative ? forms.negative : forms.positive;
+        const qsizetype before = affixes.prefix.size();
+        const qsizetype after = affixes.suffix.size();
+        if (t.size() <= before + after || !t.startsWith(affixes.prefix) || !t.endsWith(affixes.suffix))
             continue;
-        QString number = t.mid(before.size(), t.size() - before.size() - after.size());
-        if (!r.thousandsSeparator.isNull())
-            number.remove(r.thousandsSeparator);
-        if (r.decimalSeparator != QLatin1Char('.'))
-            number.replace(r.decimalSeparator, QLatin1Char('.'));
-        static const QRegularExpression form(QStringLiteral("^\\d+(\\.\\d+)?(E-?\\d+)?$"));
-        double value = 0.0;
-        if (!form.match(number).hasMatch() || !toDouble(number, value))
-            continue;
-        return negative ? -value : value;
+        if (const std::optional<double> value = ownNumber(t.sliced(before, t.size() - before - after), forms.conventions))
+            return negative ? -*value : *value;
     }
     return std::nullopt;
 }

@@ -48,6 +48,9 @@ QString percentTextFixed(double value, int decimals);
 // Throws ConversionError ("<text> is not a valid currency value!") when the
 // text has no character of an amount, or the span found does not convert.
 double TextToCurrency(const QString& text);
+// An amount as a fixed-point value with four decimal places holds it: rounded
+// to four decimals (amounts too large to carry decimals stay as they are).
+double fourDecimals(double value);
 // A currency text the program wrote (readCurrencyText) reads as its amount;
 // any other text drops its first character (the currency symbol), keeps at
 // most 20 of the rest, deletes every "," and converts; ConversionError when

@@ -9,6 +9,12 @@ RegionalConventions& currentConventions()
     return conventions;
 }
 
+quint64& currentGeneration()
+{
+    static quint64 generation = 0;
+    return generation;
+}
+
 // Turns a currency string of the locale into a pattern by putting "¤" in
 // place of the symbol and "n" in place of the unsigned number.
 QString patternFrom(QString formatted, const QString& number, const QString& symbol)
@@ -83,6 +89,12 @@ const RegionalConventions& RegionalConventions::current()
 void RegionalConventions::setCurrent(const RegionalConventions& conventions)
 {
     currentConventions() = conventions;
+    ++currentGeneration();
+}
+
+quint64 RegionalConventions::generation()
+{
+    return currentGeneration();
 }
 
 QString RegionalConventions::readableDateFormat() const

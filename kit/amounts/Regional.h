@@ -27,6 +27,9 @@ struct RegionalConventions {
     // United States ones; the program entry installs the system's.
     static const RegionalConventions& current();
     static void setCurrent(const RegionalConventions& conventions);
+    // Counts the calls of setCurrent: what is worked out from the conventions
+    // in force can be kept until it changes.
+    static quint64 generation();
 
     // A date format for text that must be read back: the short format with a
     // four-digit year.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include <QRegularExpression>
 #include <exception>
 
 namespace larkspan::schedule {
@@ -40,15 +39,17 @@ std::optional<ListLine> parseLine(const QString& line)
     const int number = numberText.toInt(&ok);
     if (!ok)
         throw ConversionError(("'" + numberText + "' is not a valid integer value").toStdString());
-    const QString rest = blank < 0 ? QString() : trimmedRight(line.mid(blank + 1)).mid(1);
-    const double amount = rest.isEmpty() ? 0.0 : amounts::TextToCurrency(rest);
-    return ListLine{number, amount};
+    return ListLine{number, blank < 0 ? 0.0 : prepaymentAmount(line.mid(blank + 1))};
 }
 
 QStringList listLines(const QString& list)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
-    return list.split(lineBreak);
+    // Lines end in CR LF or LF.
+    QStringList lines = list.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
 }
 
 } // namespace
@@ -137,7 +138,8 @@ std::vector<QStringList> annualRows(const std::vector<MonthlyCells>& monthly)
     };
 
     addRow(firstLabel, first);
-    const int year0 = firstYear.trimmed().toInt();
+    // Counted wide: a year read from a file can be the largest int.
+    const qint64 year0 = firstYear.trimmed().toInt();
     for (int k = 1; k <= fullYears; ++k)
         addRow(QStringLiteral("Jan - Dec ") + QString::number(year0 + k), 12);
     if (rest > 0) {
@@ -148,6 +150,38 @@ std::vector<QStringList> annualRows(const std::vector<MonthlyCells>& monthly)
         addRow(label, rest);
     }
     return rows;
+}
+
+void checkMonthlyRows(const std::vector<QStringList>& rows)
+{
+    bool summed = true;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QStringList& cells = rows[r];
+        const QString cell0 = cells.value(0);
+        // The annual sums end at the first row without a payment number.
+        summed = summed && !cell0.trimmed().isEmpty();
+        try {
+            (void)parseLine(prepaymentLine(cell0, cells.value(6)));
+            if (summed) {
+                (void)amounts::ChangeCurrencyStringToFloat(cells.value(2));
+                (void)amounts::ChangeCurrencyStringToFloat(cells.value(3));
+            }
+        } catch (const ConversionError& e) {
+            throw ConversionError("schedule row " + std::to_string(r + 1) + ": " + e.what());
+        }
+    }
+}
+
+double prepaymentAmount(const QString& text)
+{
+    const QString amount = trimmedRight(text);
+    // The grid's own currency text reads as the amount it shows, wherever
+    // the regional conventions put the symbol (dropping the first character
+    // would cut a digit off "100,00 €").
+    if (const std::optional<double> own = amounts::readCurrencyText(amount))
+        return amounts::fourDecimals(*own);
+    const QString rest = amount.mid(1);
+    return rest.isEmpty() ? 0.0 : amounts::TextToCurrency(rest);
 }
 
 QString prepaymentLine(const QString& paymentNumber, const QString& prepayment)

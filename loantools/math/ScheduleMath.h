@@ -48,15 +48,30 @@ struct MonthlyCells {
     QString interest;
 };
 
-// The annual rows summed from the monthly rows; empty when there are none.
+// The annual rows summed from the monthly rows (the grid's rows up to the
+// first one without a payment number); empty when there are none.
 // Amounts are read back with ChangeCurrencyStringToFloat (which throws
 // ConversionError for a text it cannot read).
 std::vector<QStringList> annualRows(const std::vector<MonthlyCells>& monthly);
+
+// Throws ConversionError (naming the row) for the first monthly row, given
+// as its eight cells, that the annual sums or the prepayment list could not
+// read: a payment number or prepayment of any row, a principal or interest
+// of a row the annual sums take.
+void checkMonthlyRows(const std::vector<QStringList>& rows);
 
 // One line of the prepayment list from a monthly row's "PMT" and
 // "Prepayment" cells: the number, a blank and the amount text (at most 25
 // characters; "$0.00" for an empty cell).
 QString prepaymentLine(const QString& paymentNumber, const QString& prepayment);
+
+// The amount of a prepayment list line: the text after its payment number
+// and blank, to four decimals. A currency text as the grid shows it reads as
+// its amount under the regional conventions in force; empty (or blanks) is
+// 0; any other text drops its first character (the currency symbol) and the
+// rest is read by TextToCurrency, which throws ConversionError for a text it
+// cannot read.
+double prepaymentAmount(const QString& text);
 
 // Applies the list (lines ended by CR LF or LF) to `mortgage`: every line is
 // assigned first and the schedule recomputed once. Lines whose payment
