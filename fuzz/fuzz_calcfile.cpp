@@ -1,6 +1,7 @@
 // The calculation-file reader and checker, fed any bytes as a file: the
 // bytes decoded and split into value lines and schedule rows, the value
-// lines checked and converted, the schedule rows checked. Properties, beyond "no crash":
+// lines checked and converted, the schedule rows checked; the settings
+// the file carries after its schedule applied with it. Properties, beyond "no crash":
 //  - a file that passes the check is applied to the main window without an
 //    error (an arithmetic error of a computation that the file's choices and
 //    ticks start is the program's message, not a fault, and comes only once
@@ -33,15 +34,17 @@ QString describe(const CalcFileContents& a, const CalcFileContents& b)
             return QStringLiteral("schedule row %1: '%2' then '%3'")
                 .arg(r)
                 .arg(a.scheduleRows.at(r).join(QLatin1Char('|')), b.scheduleRows.at(r).join(QLatin1Char('|')));
+    if (a.appended.toText() != b.appended.toText())
+        return QStringLiteral("settings after the schedule: '%1' then '%2'").arg(a.appended.toText(), b.appended.toText());
     return {};
 }
 
 // Applies checked values; only an arithmetic error of a computation may
 // come out, and only at the end.
-void apply(TfrmMain& window, const QVector<CalcValue>& values, const QVector<QStringList>& rows, const char* which)
+void apply(TfrmMain& window, const QVector<CalcValue>& values, const CalcFileContents& file, const char* which)
 {
     try {
-        applyCalcFile(window, values, rows);
+        applyCalcFile(window, values, file.scheduleRows, file.appended);
     } catch (const ArithmeticError&) {
     } catch (const std::exception& e) {
         fuzz::broken("a file that passes the check is applied without an error",
@@ -69,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // refused before anything is applied
     }
     TfrmMain& window = fuzz::mainWindow();
-    apply(window, values, file.scheduleRows, "the fuzzed file");
+    apply(window, values, file, "the fuzzed file");
 
     const CalcFileContents written = gatherCalcFile(window);
     const CalcFileContents reread = decodeCalcFile(encodeCalcFile(written));
@@ -82,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception& e) {
         fuzz::broken("a written file passes the check", QString::fromStdString(e.what()));
     }
-    apply(window, rereadValues, reread.scheduleRows, "the written file");
+    apply(window, rereadValues, reread, "the written file");
     const QString again = describe(written, gatherCalcFile(window));
     fuzz::check(again.isEmpty(), "a written file applied again gives the same file", again);
     fuzz::takeMessages();
