@@ -95,9 +95,12 @@ QPixmap renderSvg(QLatin1StringView path, QSize size, qreal devicePixelRatio)
 
 QIcon programIcon()
 {
+    // The drawing is read once and drawn at every size.
+    initArtworkResources();
+    QSvgRenderer renderer{QString(IconPath)};
     QIcon icon;
     for (const int side : {16, 20, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(renderSvg(IconPath, QSize(side, side)));
+        icon.addPixmap(render(renderer, QSize(side, side), 1.0));
     return icon;
 }
 

@@ -26,12 +26,14 @@ namespace {
 template <class Handler>
 bool onCommand(TfrmMain* window, QLatin1StringView name, Handler handler)
 {
-    const QString objectName(name);
-    if (auto* button = window->named<QAbstractButton>(objectName)) {
+    // One lookup by name, then by type: asking for a button first would
+    // walk the whole window for every menu item, which is not one.
+    QObject* const named = window->named<QObject>(QString(name));
+    if (auto* button = qobject_cast<QAbstractButton*>(named)) {
         QObject::connect(button, &QAbstractButton::clicked, window, handleErrors([button, handler] { handler(button); }));
         return true;
     }
-    if (auto* item = window->named<QAction>(objectName)) {
+    if (auto* item = qobject_cast<QAction*>(named)) {
         QObject::connect(item, &QAction::triggered, window, handleErrors([item, handler] { handler(item); }));
         return true;
     }
