@@ -88,14 +88,17 @@ QStringList badNumbersShown(const QWidget* root, bool withGrids, const QSet<QStr
         check(l, l->text());
     for (const QComboBox* b : root->findChildren<QComboBox*>())
         check(b, b->currentText());
-    if (withGrids)
-        for (const TStringGrid* g : root->findChildren<TStringGrid*>())
-            for (int r = 0; r < g->rowCount(); ++r)
-                for (int c = 0; c < g->colCount(); ++c)
-                    if (names.contains(g->cell(c, r).trimmed()))
-                        continue;
-                    else if (const QString what = badNumberIn(g->cell(c, r)); !what.isEmpty())
-                        found << QStringLiteral("%1 (%2, %3): '%4' (%5)").arg(g->objectName()).arg(c).arg(r).arg(g->cell(c, r), what);
+    if (!withGrids)
+        return found;
+    for (const TStringGrid* g : root->findChildren<TStringGrid*>())
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->colCount(); ++c) {
+                const QString cell = g->cell(c, r);
+                if (names.contains(cell.trimmed()))
+                    continue;
+                if (const QString what = badNumberIn(cell); !what.isEmpty())
+                    found << QStringLiteral("%1 (%2, %3): '%4' (%5)").arg(g->objectName()).arg(c).arg(r).arg(cell, what);
+            }
     return found;
 }
 
