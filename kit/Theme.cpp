@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <cmath>
-#include <vector>
 
 namespace larkspan::theme {
 
@@ -15,45 +14,6 @@ QPalette applicationPalette()
 {
     return QGuiApplication::palette();
 }
-
-// Every field a page builds asks for the same few contrasts (its text, its
-// placeholder and its disabled text on one of a handful of backgrounds), and
-// each answer takes dozens of powers; answers are kept by their exact
-// colours, so they never go stale. Only plain RGB colours are kept, whose
-// key says all there is to them.
-template <class Value>
-class Answers {
-public:
-    struct Key {
-        quint64 a = 0;
-        quint64 b = 0;
-        double c = 0;
-        bool operator==(const Key&) const = default;
-    };
-
-    static bool keyable(const QColor& colour) { return colour.spec() == QColor::Rgb; }
-
-    const Value* find(const Key& key) const
-    {
-        for (const auto& [k, v] : kept_)
-            if (k == key)
-                return &v;
-        return nullptr;
-    }
-
-    const Value& keep(const Key& key, const Value& value)
-    {
-        // A few dozen colours at most are in use; a palette of unusual ones
-        // starts the list afresh rather than letting it grow.
-        if (kept_.size() >= 64)
-            kept_.clear();
-        kept_.emplace_back(key, value);
-        return kept_.back().second;
-    }
-
-private:
-    std::vector<std::pair<Key, Value>> kept_;
-};
 
 double channel(double value)
 {
@@ -109,17 +69,8 @@ QFont font(int points, bool bold)
 
 double relativeLuminance(const QColor& colour)
 {
-    const auto compute = [&colour] {
-        const QColor c = colour.toRgb();
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    if (!Answers<double>::keyable(colour))
-        return compute();
-    thread_local Answers<double> answers;
-    const Answers<double>::Key key{colour.rgba64(), 0, 0};
-    if (const double* known = answers.find(key))
-        return *known;
-    return answers.keep(key, compute());
+    const QColor c = colour.toRgb();
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 double contrastRatio(const QColor& a, const QColor& b)
@@ -129,8 +80,7 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-namespace {
-QColor computeReadableOn(const QColor& ink, const QColor& background, double minimum)
+QColor readableOn(const QColor& ink, const QColor& background, double minimum)
 {
     if (contrastRatio(ink, background) >= minimum)
         return ink;
@@ -154,18 +104,6 @@ QColor computeReadableOn(const QColor& ink, const QColor& background, double min
             from = middle;
     }
     return at(to);
-}
-} // namespace
-
-QColor readableOn(const QColor& ink, const QColor& background, double minimum)
-{
-    if (!Answers<QColor>::keyable(ink) || !Answers<QColor>::keyable(background))
-        return computeReadableOn(ink, background, minimum);
-    thread_local Answers<QColor> answers;
-    const Answers<QColor>::Key key{ink.rgba64(), background.rgba64(), minimum};
-    if (const QColor* known = answers.find(key))
-        return *known;
-    return answers.keep(key, computeReadableOn(ink, background, minimum));
 }
 
 QColor contrastingText(const QColor& background)

@@ -35,7 +35,6 @@ private slots:
 
     void themeColourPairs_data();
     void themeColourPairs();
-    void readableInkFollowsEveryArgument();
     void everyTextReadsOnItsBackground_data();
     void everyTextReadsOnItsBackground();
     void disabledFieldsLookDisabled();
@@ -240,24 +239,6 @@ void TestLook::themeColourPairs()
     QVERIFY(theme::contrastRatio(disabled, theme::pageBackground()) >= theme::DisabledContrast);
     QVERIFY(theme::contrastRatio(disabled, theme::pageBackground())
             < theme::contrastRatio(theme::windowText(), theme::pageBackground()));
-}
-
-void TestLook::readableInkFollowsEveryArgument()
-{
-    // Answers are kept between calls: asked again, or with another minimum,
-    // background or colour model, each still comes from its own arguments.
-    const QColor grey(0x99, 0x99, 0x99);
-    const QColor white(Qt::white);
-    const QColor forDisabled = theme::readableOn(grey, white, theme::DisabledContrast);
-    const QColor forText = theme::readableOn(grey, white, theme::MinimumContrast);
-    QVERIFY(theme::contrastRatio(forDisabled, white) >= theme::DisabledContrast);
-    QVERIFY(theme::contrastRatio(forText, white) >= theme::MinimumContrast);
-    QVERIFY(forText != forDisabled);
-    QCOMPARE(theme::readableOn(grey, white, theme::DisabledContrast), forDisabled);
-    const QColor black(Qt::black);
-    QVERIFY(theme::contrastRatio(theme::readableOn(grey, black, theme::MinimumContrast), black) >= theme::MinimumContrast);
-    QCOMPARE(theme::readableOn(grey.toHsl(), white, theme::MinimumContrast).rgb(), forText.rgb());
-    QCOMPARE(theme::relativeLuminance(grey.toHsv()), theme::relativeLuminance(grey));
 }
 
 void TestLook::everyTextReadsOnItsBackground_data()
